@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test headless.
+#   ./test.sh                 normal build in build/
+#   ./test.sh --sanitize      AddressSanitizer + UBSan build in build-sanitize/
+#   ./test.sh -R Pattern      extra arguments go to ctest
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+build_dir=build
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  build_dir=build-sanitize
+  cmake_args+=(-DSENTINEL_SANITIZE=ON -DSENTINEL_BUILD_BENCH=OFF)
+fi
+
+cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
+cmake --build "$build_dir" --parallel "$(nproc)"
+# Tests that open a real window find a display through Xvfb; the rest run on SDL's dummy drivers.
+cd "$build_dir"
+xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure --parallel "$(nproc)" "$@"
