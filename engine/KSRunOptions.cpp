@@ -1,0 +1,104 @@
+#include "KSRunOptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(first, last, out);
+  return ec == std::errc() && ptr == last && !text.empty();
+}
+
+// "FILE@FRAME": the last '@' separates, so file names may contain '@'.
+bool ParseFrameFile(const std::string& text, TKSFrameFile& out) {
+  const auto at = text.rfind('@');
+  if (at == std::string::npos || at == 0) return false;
+  out.Path = text.substr(0, at);
+  return ParseNumber(text.substr(at + 1), out.Frame) && out.Frame >= 0;
+}
+
+}  // namespace
+
+TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
+  TKSParseResult result;
+  TKSRunOptions& o = result.Options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        result.Error = arg + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+      o.ShowHelp = true;
+    } else if (arg == "--version") {
+      o.ShowVersion = true;
+    } else if (arg == "--headless") {
+      o.Headless = true;
+    } else if (arg == "--fast") {
+      o.Fast = true;
+    } else if (arg == "--frames") {
+      if (!value(v)) break;
+      if (!ParseNumber(v, o.Frames) || o.Frames < 0) {
+        result.Error = "--frames needs a whole number of frames, not '" + v + "'";
+        break;
+      }
+    } else if (arg == "--seed") {
+      if (!value(v)) break;
+      std::uint32_t seed = 0;
+      if (!ParseNumber(v, seed)) {
+        result.Error = "--seed needs a whole number from 0 to " +
+                       std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", not '" + v + "'";
+        break;
+      }
+      o.Seed = seed;
+    } else if (arg == "--data-dir") {
+      if (!value(o.DataDir)) break;
+    } else if (arg == "--save-dir") {
+      if (!value(o.SaveDir)) break;
+    } else if (arg == "--script") {
+      if (!value(o.ScriptFile)) break;
+    } else if (arg == "--record") {
+      if (!value(o.RecordFile)) break;
+    } else if (arg == "--screenshot" || arg == "--dump") {
+      if (!value(v)) break;
+      TKSFrameFile ff;
+      if (!ParseFrameFile(v, ff)) {
+        result.Error = arg + " needs FILE@FRAME, not '" + v + "'";
+        break;
+      }
+      (arg == "--dump" ? o.Dumps : o.Screenshots).push_back(ff);
+    } else {
+      result.Error = "unknown argument '" + arg + "'";
+      break;
+    }
+  }
+  return result;
+}
+
+std::string RunOptionsHelp(const std::string& program) {
+  return "Usage: " + program + " [options]\n"
+         "Sentinel of Marisol: a storybook platform game.\n"
+         "\n"
+         "Options:\n"
+         "  --help                 show this text and exit\n"
+         "  --version              show the version and exit\n"
+         "  --headless             no window and no audio device; draws into memory\n"
+         "  --frames N             stop after N frames\n"
+         "  --fast                 no frame cap\n"
+         "  --seed S               fixed random seed (default: from the clock)\n"
+         "  --data-dir DIR         game data folder (default: data/ beside the executable)\n"
+         "  --save-dir DIR         folder of profiles.sav (default: $XDG_DATA_HOME/Sentinel of Marisol)\n"
+         "  --screenshot FILE@N    write a PNG of the screen after frame N (repeatable)\n"
+         "  --dump FILE@N          write the engine's state after frame N (repeatable)\n"
+         "  --script FILE          replay timed input (mouse, keys, text) from FILE\n"
+         "  --record FILE          write the input of this run as a script\n";
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Command-line flags of the game: run modes for players, tests and people debugging.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TKSFrameFile {
+  std::string Path;
+  std::int64_t Frame = 0;
+};
+
+struct TKSRunOptions {
+  bool Headless = false;          // no window, no audio device; software renderer in memory
+  std::int64_t Frames = -1;       // stop after this many frames (-1: run until closed)
+  bool Fast = false;              // no frame cap
+  std::optional<std::uint32_t> Seed;
+  std::string DataDir;            // default: data/ beside the executable
+  std::string SaveDir;            // default: $XDG_DATA_HOME/Sentinel of Marisol
+  std::vector<TKSFrameFile> Screenshots;
+  std::vector<TKSFrameFile> Dumps;
+  std::string ScriptFile;
+  std::string RecordFile;
+  bool ShowHelp = false;
+  bool ShowVersion = false;
+};
+
+struct TKSParseResult {
+  TKSRunOptions Options;
+  std::string Error;  // empty when the arguments were understood
+};
+
+TKSParseResult ParseRunOptions(const std::vector<std::string>& args);
+std::string RunOptionsHelp(const std::string& program);

@@ -1,0 +1,131 @@
+#include "KSScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+bool ToInt(const std::string& s, std::int64_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::vector<TKSScriptEvent> ParseScript(const std::string& text) {
+  std::vector<TKSScriptEvent> events;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    auto fail = [&](const std::string& why) {
+      throw std::runtime_error("script line " + std::to_string(lineNo) + ": " + why);
+    };
+    std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string frameText, action;
+    words >> frameText >> action;
+    TKSScriptEvent e;
+    if (!ToInt(frameText, e.Frame) || e.Frame < 0) fail("a frame number comes first, not '" + frameText + "'");
+    auto point = [&] {
+      std::string xs, ys;
+      std::int64_t x = 0, y = 0;
+      words >> xs >> ys;
+      if (!ToInt(xs, x) || !ToInt(ys, y)) fail(action + " needs X and Y");
+      e.X = static_cast<int>(x);
+      e.Y = static_cast<int>(y);
+    };
+    auto rest = [&] {
+      std::string name;
+      words >> name;
+      if (name.empty()) fail(action + " needs a key name");
+      e.Argument = name;
+    };
+    if (action == "move") {
+      point();
+      events.push_back(e);
+    } else if (action == "down" || action == "up") {
+      e.Action = action == "down" ? TKSScriptAction::Down : TKSScriptAction::Up;
+      events.push_back(e);
+    } else if (action == "click") {
+      point();
+      events.push_back(e);
+      e.Action = TKSScriptAction::Down;
+      events.push_back(e);
+      e.Action = TKSScriptAction::Up;
+      e.Frame += 1;
+      events.push_back(e);
+    } else if (action == "key" || action == "keydown" || action == "keyup") {
+      rest();
+      e.Action = action == "keyup" ? TKSScriptAction::KeyUp : TKSScriptAction::KeyDown;
+      events.push_back(e);
+      if (action == "key") {
+        e.Action = TKSScriptAction::KeyUp;
+        e.Frame += 1;
+        events.push_back(e);
+      }
+    } else if (action == "text") {
+      // Everything after "text " is typed, blanks included.
+      const auto pos = line.find("text") + 4;
+      e.Action = TKSScriptAction::Text;
+      e.Argument = pos < line.size() ? line.substr(pos + 1) : std::string();
+      if (e.Argument.empty()) fail("text needs the characters to type");
+      events.push_back(e);
+    } else {
+      fail("unknown action '" + action + "'");
+    }
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const TKSScriptEvent& a, const TKSScriptEvent& b) { return a.Frame < b.Frame; });
+  return events;
+}
+
+std::vector<TKSScriptEvent> LoadScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open script " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str());
+}
+
+std::string FormatScriptEvent(const TKSScriptEvent& e) {
+  const std::string frame = std::to_string(e.Frame) + " ";
+  switch (e.Action) {
+    case TKSScriptAction::Move: return frame + "move " + std::to_string(e.X) + " " + std::to_string(e.Y);
+    case TKSScriptAction::Down: return frame + "down";
+    case TKSScriptAction::Up: return frame + "up";
+    case TKSScriptAction::KeyDown: return frame + "keydown " + e.Argument;
+    case TKSScriptAction::KeyUp: return frame + "keyup " + e.Argument;
+    case TKSScriptAction::Text: return frame + "text " + e.Argument;
+  }
+  return frame;
+}
+
+TKSScriptPlayer::TKSScriptPlayer(std::vector<TKSScriptEvent> events) : Events(std::move(events)) {}
+
+std::vector<TKSScriptEvent> TKSScriptPlayer::TakeFrame(std::int64_t frame) {
+  std::vector<TKSScriptEvent> due;
+  while (Next < Events.size() && Events[Next].Frame <= frame) due.push_back(Events[Next++]);
+  return due;
+}
+
+TKSScriptRecorder::TKSScriptRecorder(const std::string& path) : Out(path, std::ios::trunc) {
+  if (!Out) throw std::runtime_error("cannot write script " + path);
+  Out << "# recorded input: FRAME ACTION ARGS\n";
+}
+
+void TKSScriptRecorder::Record(const TKSScriptEvent& event) {
+  Out << FormatScriptEvent(event) << '\n';
+  Out.flush();
+}

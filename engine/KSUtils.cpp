@@ -1,0 +1,49 @@
+#include "KSUtils.h"
+
+#include <libintl.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+constexpr const char* kDomain = "sentinel";
+}
+
+std::string Tr(std::string_view id) {
+  const std::string key(id);
+  if (key.empty()) return key;  // gettext("") returns the catalogue header
+  return dgettext(kDomain, key.c_str());
+}
+
+void SelectLanguage(const std::string& dataDir, const std::string& language) {
+  // glibc ignores LANGUAGE under the plain "C" locale; C.UTF-8 is present on every
+  // Debian system and lets LANGUAGE pick the catalogue without the user's locale.
+  if (!std::setlocale(LC_MESSAGES, "C.UTF-8")) std::setlocale(LC_MESSAGES, "");
+  setenv("LANGUAGE", language.c_str(), 1);
+  bindtextdomain(kDomain, (dataDir + "/locale").c_str());
+  bind_textdomain_codeset(kDomain, "UTF-8");
+  textdomain(kDomain);
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string TrimBlanks(std::string_view text) {
+  const auto b = text.find_first_not_of(" \t\r\n");
+  if (b == std::string_view::npos) return {};
+  const auto e = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(b, e - b + 1));
+}
+
+std::string ExecutableDir() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path().string();
+  return exe.parent_path().string();
+}
