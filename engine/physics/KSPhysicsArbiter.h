@@ -1,0 +1,102 @@
+#pragma once
+// The contact state of one touching pair of bodies, and the fixed hash table that holds
+// the arbiters of a world.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+#include "physics/KSPhysicsBody.h"
+#include "physics/KSPhysicsCollide.h"
+
+class TPhysicsArbiter;
+using IPhysicsArbiter = std::shared_ptr<TPhysicsArbiter>;
+
+class TPhysicsArbiter {
+ public:
+  // The body that orders lower becomes Body1; the contacts' normals must point from it
+  // towards the other one.
+  static IPhysicsArbiter Create(IPhysicsBody Body1, IPhysicsBody Body2, const TContactPair& Contacts,
+                                int Count);
+
+  const IPhysicsBody& Body1() const { return FBody1; }
+  const IPhysicsBody& Body2() const { return FBody2; }
+  const IPhysicsArbiter& Next() const { return FNext; }
+  void SetNext(IPhysicsArbiter A) { FNext = std::move(A); }
+  void PreStep(float InvDt);
+  void ApplyImpulse();
+  // Takes this step's contacts, carrying the impulses of contacts with the same features.
+  void Update(const TContactPair& NewContacts, int Count);
+
+  float Friction() const { return FFriction; }
+  int NumContacts() const { return FNumContacts; }
+  const TContactPair& Contacts() const { return FContacts; }
+
+ private:
+  friend class TPhysicsArbiterList;
+  TPhysicsArbiter(IPhysicsBody Body1, IPhysicsBody Body2, const TContactPair& Contacts, int Count);
+
+  IPhysicsBody FBody1;
+  IPhysicsBody FBody2;
+  IPhysicsArbiter FNext;
+  float FFriction = 0.0f;
+  int FNumContacts = 0;
+  TContactPair FContacts{};
+};
+
+class TPhysicsArbiterList {
+ public:
+  static constexpr int BucketCount = 16384;
+
+  TPhysicsArbiterList() = default;
+  TPhysicsArbiterList(const TPhysicsArbiterList&) = delete;
+  TPhysicsArbiterList& operator=(const TPhysicsArbiterList&) = delete;
+  ~TPhysicsArbiterList() { Clear(); }
+
+  // Bucket of a pair: the same for either order of the two bodies.
+  static int BucketOf(const TPhysicsBody& X, const TPhysicsBody& Y) {
+    return static_cast<int>(((X.AddressKey() + Y.AddressKey()) >> 4) & 0x3FFFu);
+  }
+
+  int Count() const { return FCount; }
+  // No duplicate check: the pair pass adds only after Find failed.
+  void Add(IPhysicsArbiter Arbiter);
+  void Clear();
+  void Remove(const IPhysicsBody& BodyA, const IPhysicsBody& BodyB);
+  IPhysicsArbiter Find(const IPhysicsBody& BodyA, const IPhysicsBody& BodyB) const;
+  // Ascending bucket index, and within a bucket the latest added first. Removing any
+  // arbiter during an iteration is safe; one added during it may or may not be visited.
+  IPhysicsArbiter First();
+  IPhysicsArbiter Next();
+
+  // Visits every arbiter in the order of First/Next without touching the cursor or the
+  // reference counts; the table must not change meanwhile.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    for (int word = 0; word < WordCount; ++word) {
+      for (std::uint64_t bits = FOccupied[static_cast<std::size_t>(word)]; bits != 0; bits &= bits - 1) {
+        const int bucket = word * 64 + std::countr_zero(bits);
+        for (TPhysicsArbiter* a = FBuckets[static_cast<std::size_t>(bucket)].get(); a != nullptr;
+             a = a->FNext.get()) {
+          visit(*a);
+        }
+      }
+    }
+  }
+
+ private:
+  static constexpr int WordCount = BucketCount / 64;
+
+  // First non-empty bucket after Bucket, or BucketCount when there is none.
+  int NextOccupiedBucket(int Bucket) const;
+  void MarkOccupied(int Bucket, bool Occupied);
+
+  std::array<IPhysicsArbiter, BucketCount> FBuckets{};
+  // One bit per bucket whose chain is not empty, so iteration skips empty buckets.
+  std::array<std::uint64_t, WordCount> FOccupied{};
+  int FCount = 0;
+  int FCursorIndex = -1;
+  IPhysicsArbiter FCursorCurrent;
+};
+
+using IPhysicsArbiterList = std::shared_ptr<TPhysicsArbiterList>;

@@ -1,0 +1,21 @@
+#include "physics/KSPhysicsLists.h"
+
+int TPhysicsBodyList::Add(IPhysicsBody Item) {
+  if (!Item) throw std::invalid_argument("Physics body list: cannot add an empty body handle");
+  if (Item->Listed()) throw std::invalid_argument("Physics body list: the body is already in a body list");
+  // The shift to the address stand-in must not wrap into a key that is in use.
+  if (FLastSerial >= (UINT32_MAX >> 4)) throw std::length_error("Physics body list: too many bodies");
+  Item->FSerial = ++FLastSerial;
+  return Append(std::move(Item));
+}
+
+void TPhysicsBodyList::Clear() {
+  for (const IPhysicsBody& body : FItems) body->FSerial = 0;
+  FItems.clear();
+  FLastSerial = 0;
+}
+
+int TPhysicsJointList::Add(IPhysicsJoint Item) {
+  if (!Item) throw std::invalid_argument("Physics joint list: cannot add an empty joint handle");
+  return Append(std::move(Item));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The world's ordered lists of bodies and joints. An entry's index is its place in
+// insertion order; entries are never removed one by one, only all at once.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "physics/KSPhysicsBody.h"
+#include "physics/KSPhysicsJoint.h"
+
+template <typename Handle>
+class TPhysicsHandleList {
+ public:
+  int Count() const { return static_cast<int>(FItems.size()); }
+  const Handle& Get(int Index) const {
+    if (Index < 0 || Index >= Count()) {
+      throw std::out_of_range("Physics list index " + std::to_string(Index) +
+                              " is out of bounds (count " + std::to_string(Count()) + ")");
+    }
+    return FItems[static_cast<std::size_t>(Index)];
+  }
+  // Unchecked access for the solver's loops.
+  const std::vector<Handle>& Items() const { return FItems; }
+
+ protected:
+  int Append(Handle Item) {
+    FItems.push_back(std::move(Item));
+    return Count() - 1;
+  }
+  std::vector<Handle> FItems;
+};
+
+class TPhysicsBodyList : public TPhysicsHandleList<IPhysicsBody> {
+ public:
+  TPhysicsBodyList() = default;
+  TPhysicsBodyList(const TPhysicsBodyList&) = delete;
+  TPhysicsBodyList& operator=(const TPhysicsBodyList&) = delete;
+  ~TPhysicsBodyList() { Clear(); }
+
+  // Gives the body the next serial, which orders and hashes its pairs. A body can be in
+  // one list at a time: a second entry would be tested against itself.
+  int Add(IPhysicsBody Item);
+  void Clear();
+
+ private:
+  std::uint32_t FLastSerial = 0;
+};
+
+class TPhysicsJointList : public TPhysicsHandleList<IPhysicsJoint> {
+ public:
+  int Add(IPhysicsJoint Item);
+  void Clear() { FItems.clear(); }
+};
+
+using IPhysicsBodyList = std::shared_ptr<TPhysicsBodyList>;
+using IPhysicsJointList = std::shared_ptr<TPhysicsJointList>;

@@ -1,0 +1,88 @@
+#include "physics/KSPhysicsWorld.h"
+
+TPhysicsWorld::TPhysicsWorld(const TVector2& Gravity, int Iterations)
+    : FBodies(std::make_shared<TPhysicsBodyList>()),
+      FJoints(std::make_shared<TPhysicsJointList>()),
+      FArbiters(std::make_shared<TPhysicsArbiterList>()),
+      FGravity(Gravity),
+      FIterations(Iterations),
+      FActive(1) {}
+
+IPhysicsWorld TPhysicsWorld::Create(const TVector2& Gravity, int Iterations) {
+  return IPhysicsWorld(new TPhysicsWorld(Gravity, Iterations));
+}
+
+TPhysicsWorld::~TPhysicsWorld() {
+  Clear();
+  FActive = 0;
+}
+
+void TPhysicsWorld::Clear() {
+  FArbiters->Clear();
+  FJoints->Clear();
+  FBodies->Clear();
+}
+
+void TPhysicsWorld::BroadPhase() {
+  // Collide writes only Position, Normal, Separation and Feature, so every other field of
+  // a contact it hands over stays 0.
+  TContactPair scratch{};
+  const std::vector<IPhysicsBody>& bodies = FBodies->Items();
+  const std::size_t n = bodies.size();
+  FShapes.resize(n);
+  for (std::size_t i = 0; i < n; ++i) FShapes[i] = TBoxShape::Of(*bodies[i]);
+
+  TPhysicsArbiterList& arbiters = *FArbiters;
+  for (std::size_t i = 0; i < n; ++i) {
+    const IPhysicsBody& bi = bodies[i];
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const IPhysicsBody& bj = bodies[j];
+      if (bi->InvMass() == 0.0f && bj->InvMass() == 0.0f) continue;
+      // The lower-ordered body is box A, so normals point from the arbiter's Body1.
+      const bool iLower = !OrdersBefore(*bj, *bi);
+      const int count =
+          iLower ? Collide(scratch, FShapes[i], FShapes[j]) : Collide(scratch, FShapes[j], FShapes[i]);
+      if (count > 0) {
+        if (IPhysicsArbiter arbiter = arbiters.Find(bi, bj)) {
+          arbiter->Update(scratch, count);
+        } else {
+          arbiters.Add(TPhysicsArbiter::Create(bi, bj, scratch, count));
+        }
+      } else {
+        arbiters.Remove(bi, bj);
+      }
+    }
+  }
+}
+
+void TPhysicsWorld::Step(float Dt) {
+  const float invDt = Dt > 0.0f ? 1.0f / Dt : 0.0f;
+  BroadPhase();
+
+  const std::vector<IPhysicsBody>& bodies = FBodies->Items();
+  for (const IPhysicsBody& handle : bodies) {
+    TPhysicsBody& b = *handle;
+    if (b.InvMass() == 0.0f) continue;
+    b.VelocityRef() += Dt * (FGravity + b.InvMass() * b.Force());
+    b.SetAngularVelocity(b.AngularVelocity() + Dt * b.InvInertia() * b.Torque());
+    b.SetBiasVelocity({0.0f, 0.0f});
+    b.SetBiasAngularVelocity(0.0f);
+  }
+
+  const std::vector<IPhysicsJoint>& joints = FJoints->Items();
+  FArbiters->ForEach([invDt](TPhysicsArbiter& a) { a.PreStep(invDt); });
+  for (const IPhysicsJoint& joint : joints) joint->PreStep(invDt);
+
+  for (int i = 0; i < FIterations; ++i) {
+    FArbiters->ForEach([](TPhysicsArbiter& a) { a.ApplyImpulse(); });
+    for (const IPhysicsJoint& joint : joints) joint->ApplyImpulse();
+  }
+
+  for (const IPhysicsBody& handle : bodies) {
+    TPhysicsBody& b = *handle;
+    b.PositionRef() += Dt * (b.Velocity() + b.BiasVelocity());
+    b.SetRotation(b.Rotation() + Dt * (b.AngularVelocity() + b.BiasAngularVelocity()));
+    b.SetForce({0.0f, 0.0f});
+    b.SetTorque(0.0f);
+  }
+}

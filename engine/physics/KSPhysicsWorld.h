@@ -1,0 +1,56 @@
+#pragma once
+// The rigid-body world: bodies, joints and the arbiters of touching pairs, advanced by an
+// iterative impulse solver with warm starting and separate position-correction velocities.
+#include <memory>
+#include <vector>
+
+#include "physics/KSPhysicsArbiter.h"
+#include "physics/KSPhysicsBody.h"
+#include "physics/KSPhysicsCollide.h"
+#include "physics/KSPhysicsJoint.h"
+#include "physics/KSPhysicsLists.h"
+#include "physics/KSPhysicsMath.h"
+
+class TPhysicsWorld;
+using IPhysicsWorld = std::shared_ptr<TPhysicsWorld>;
+
+// The game's world: y points down, one time unit is one frame, lengths are pixels.
+inline constexpr TVector2 GameGravity{0.0f, 0.1f};
+inline constexpr int GameIterations = 4;
+inline constexpr float GameStepDelta = 1.0f;
+
+class TPhysicsWorld {
+ public:
+  static IPhysicsWorld Create(const TVector2& Gravity, int Iterations);
+
+  TPhysicsWorld(const TPhysicsWorld&) = delete;
+  TPhysicsWorld& operator=(const TPhysicsWorld&) = delete;
+  ~TPhysicsWorld();
+
+  const IPhysicsBodyList& Bodies() const { return FBodies; }
+  const IPhysicsJointList& Joints() const { return FJoints; }
+  const IPhysicsArbiterList& Arbiters() const { return FArbiters; }
+  TVector2 Gravity() const { return FGravity; }
+  int Iterations() const { return FIterations; }
+  int Active() const { return FActive; }
+
+  int AddBody(IPhysicsBody Body) { return FBodies->Add(std::move(Body)); }
+  int AddJoint(IPhysicsJoint Joint) { return FJoints->Add(std::move(Joint)); }
+  // Drops every arbiter, joint and body the world holds.
+  void Clear();
+  void Step(float Dt);
+
+ private:
+  TPhysicsWorld(const TVector2& Gravity, int Iterations);
+  // Brings the arbiter table up to date with the bodies' current places.
+  void BroadPhase();
+
+  IPhysicsBodyList FBodies;
+  IPhysicsJointList FJoints;
+  IPhysicsArbiterList FArbiters;
+  TVector2 FGravity;
+  int FIterations = 0;
+  int FActive = 0;
+  // The bodies' boxes for the pair pass, kept so that a step does not allocate.
+  std::vector<TBoxShape> FShapes;
+};
