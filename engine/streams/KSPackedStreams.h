@@ -13,17 +13,12 @@
 #include <functional>
 #include <iosfwd>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Raised for any file that is not a valid container (wrong key, damage, truncation).
-// Message "File is corrupt.", or "Compressed file is corrupt" from the decompressor.
-class ECorruptFile : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+#include "streams/KSStreamErrors.h"
+
 
 // The key the game's own containers are enciphered with: the build setting
 // SENTINEL_CONTAINER_KEY.
