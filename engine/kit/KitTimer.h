@@ -42,6 +42,7 @@ private:
   int FMaxFPS = 30;
   int FFrameRate = 0;
   bool FStarted = false;
+  bool FProcessStarted = false;
   double FLastFrame = 0.0;
   double FLastProcess = 0.0;
   double FProcessCarry = 0.0;

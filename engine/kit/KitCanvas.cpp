@@ -1,0 +1,157 @@
+#include "kit/KitCanvas.h"
+
+#include "kit/KitDevice.h"
+#include "kit/KitImages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+SDL_Color ScaledColor(TKitColor color, float alphaScale) {
+  const float alpha = std::clamp(static_cast<float>(color.A) * alphaScale, 0.0f, 255.0f);
+  return SDL_Color{color.R, color.G, color.B, static_cast<Uint8>(std::lround(alpha))};
+}
+
+// Texture coordinates of a pattern cell (or a part of it), corners clockwise from the top left.
+void CellUv(const TKitImage& image, const SDL_Rect& cell, bool mirrorX, bool mirrorY, TKitPoint (&uv)[4]) {
+  const float width = static_cast<float>(std::max(image.Width(), 1));
+  const float height = static_cast<float>(std::max(image.Height(), 1));
+  float left = static_cast<float>(cell.x) / width;
+  float right = static_cast<float>(cell.x + cell.w) / width;
+  float top = static_cast<float>(cell.y) / height;
+  float bottom = static_cast<float>(cell.y + cell.h) / height;
+  if (mirrorX) std::swap(left, right);
+  if (mirrorY) std::swap(top, bottom);
+  uv[0] = {left, top};
+  uv[1] = {right, top};
+  uv[2] = {right, bottom};
+  uv[3] = {left, bottom};
+}
+
+}  // namespace
+
+void TKitCanvas::Geometry(SDL_Texture* texture, const TKitPoint (&corners)[4], const TKitPoint (&uv)[4],
+                          const TKitColor4& colors, std::uint8_t effect) {
+  SDL_Renderer* renderer = FDevice.Renderer();
+  if (!renderer) return;
+  const TKitBlendRule& rule = KitBlendRule(effect);
+  const TKitColor cornerColors[4] = {colors.TopLeft, colors.TopRight, colors.BottomRight, colors.BottomLeft};
+  static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
+  if (texture) SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+
+  const auto pass = [&](SDL_BlendMode mode, float alphaScale) {
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+      vertices[i].position = SDL_FPoint{corners[i].X, corners[i].Y};
+      vertices[i].color = ScaledColor(cornerColors[i], alphaScale);
+      vertices[i].tex_coord = SDL_FPoint{uv[i].X, uv[i].Y};
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    SDL_RenderGeometry(renderer, texture, vertices, 4, Indices, 6);
+  };
+  pass(rule.Mode, rule.AlphaScale);
+  if (rule.AdditivePass) pass(SDL_BLENDMODE_ADD, rule.AdditiveAlphaScale);
+}
+
+void TKitCanvas::DrawQuad(const TKitImage& image, int pattern, const TKitPoint (&corners)[4],
+                          const TKitColor4& colors, std::uint8_t effect, bool mirrorX, bool mirrorY) {
+  if (!image.Texture()) return;
+  TKitPoint uv[4];
+  CellUv(image, image.PatternRect(pattern), mirrorX, mirrorY, uv);
+  Geometry(image.Texture(), corners, uv, colors, effect);
+}
+
+void TKitCanvas::DrawPattern(const TKitImage& image, int pattern, float x, float y, const TKitColor4& colors,
+                             std::uint8_t effect, bool mirrorX, bool mirrorY) {
+  const auto width = static_cast<float>(image.PatternWidth());
+  const auto height = static_cast<float>(image.PatternHeight());
+  const TKitPoint corners[4] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+  DrawQuad(image, pattern, corners, colors, effect, mirrorX, mirrorY);
+}
+
+void TKitCanvas::DrawRotated(const TKitImage& image, int pattern, float x, float y, float angle, float scaleX,
+                             float scaleY, float pivotX, float pivotY, bool mirrorX, bool mirrorY,
+                             const TKitColor4& colors, std::uint8_t effect) {
+  const float width = static_cast<float>(image.PatternWidth()) * scaleX;
+  const float height = static_cast<float>(image.PatternHeight()) * scaleY;
+  const float left = -pivotX * width;
+  const float top = -pivotY * height;
+  const TKitPoint local[4] = {{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  TKitPoint corners[4];
+  for (int i = 0; i < 4; ++i)
+    corners[i] = {x + local[i].X * c - local[i].Y * s, y + local[i].X * s + local[i].Y * c};
+  DrawQuad(image, pattern, corners, colors, effect, mirrorX, mirrorY);
+}
+
+void TKitCanvas::DrawPart(const TKitImage& image, int pattern, const TKitRect& source, const TKitRect& dest,
+                          const TKitColor4& colors, std::uint8_t effect) {
+  if (!image.Texture()) return;
+  const SDL_Rect cell = image.PatternRect(pattern);
+  // The part is clipped to its cell so a bad rectangle never shows a neighbour.
+  const float left = std::clamp(source.Left, 0.0f, static_cast<float>(cell.w));
+  const float top = std::clamp(source.Top, 0.0f, static_cast<float>(cell.h));
+  const float right = std::clamp(source.Left + source.Width, left, static_cast<float>(cell.w));
+  const float bottom = std::clamp(source.Top + source.Height, top, static_cast<float>(cell.h));
+  const float width = static_cast<float>(std::max(image.Width(), 1));
+  const float height = static_cast<float>(std::max(image.Height(), 1));
+  const float u0 = (static_cast<float>(cell.x) + left) / width;
+  const float u1 = (static_cast<float>(cell.x) + right) / width;
+  const float v0 = (static_cast<float>(cell.y) + top) / height;
+  const float v1 = (static_cast<float>(cell.y) + bottom) / height;
+  const TKitPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  const TKitPoint corners[4] = {{dest.Left, dest.Top},
+                                {dest.Left + dest.Width, dest.Top},
+                                {dest.Left + dest.Width, dest.Top + dest.Height},
+                                {dest.Left, dest.Top + dest.Height}};
+  Geometry(image.Texture(), corners, uv, colors, effect);
+}
+
+void TKitCanvas::FillQuad(const TKitPoint (&corners)[4], const TKitColor4& colors, std::uint8_t effect) {
+  static constexpr TKitPoint NoUv[4] = {};
+  Geometry(nullptr, corners, NoUv, colors, effect);
+}
+
+void TKitCanvas::FillRect(const TKitRect& rect, const TKitColor4& colors, std::uint8_t effect) {
+  const TKitPoint corners[4] = {{rect.Left, rect.Top},
+                                {rect.Left + rect.Width, rect.Top},
+                                {rect.Left + rect.Width, rect.Top + rect.Height},
+                                {rect.Left, rect.Top + rect.Height}};
+  FillQuad(corners, colors, effect);
+}
+
+void TKitCanvas::FillRect(const TKitRect& rect, TKitColor color, std::uint8_t effect) {
+  FillRect(rect, KitColor4(color), effect);
+}
+
+void TKitCanvas::FrameRect(const TKitRect& rect, TKitColor color, std::uint8_t effect) {
+  if (rect.Width <= 0.0f || rect.Height <= 0.0f) return;
+  const float right = rect.Left + rect.Width;
+  const float bottom = rect.Top + rect.Height;
+  // Four strips that do not overlap, so translucent outlines stay even at the corners.
+  FillRect({rect.Left, rect.Top, rect.Width, 1.0f}, color, effect);
+  if (rect.Height > 1.0f) FillRect({rect.Left, bottom - 1.0f, rect.Width, 1.0f}, color, effect);
+  if (rect.Height > 2.0f) {
+    FillRect({rect.Left, rect.Top + 1.0f, 1.0f, rect.Height - 2.0f}, color, effect);
+    if (rect.Width > 1.0f) FillRect({right - 1.0f, rect.Top + 1.0f, 1.0f, rect.Height - 2.0f}, color, effect);
+  }
+}
+
+void TKitCanvas::Line(float x1, float y1, float x2, float y2, TKitColor color1, TKitColor color2,
+                      std::uint8_t effect) {
+  // A one-pixel-wide quad along the line through the pixel centres.
+  const float dx = x2 - x1;
+  const float dy = y2 - y1;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  float nx = 0.0f, ny = 0.5f;
+  if (length > 0.0f) {
+    nx = -dy / length * 0.5f;
+    ny = dx / length * 0.5f;
+  }
+  const float ax = x1 + 0.5f, ay = y1 + 0.5f, bx = x2 + 0.5f, by = y2 + 0.5f;
+  const TKitPoint corners[4] = {{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}};
+  FillQuad(corners, TKitColor4{color1, color2, color2, color1}, effect);
+}

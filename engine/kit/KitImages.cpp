@@ -1,0 +1,141 @@
+#include "kit/KitImages.h"
+
+#include "kit/KitArchive.h"
+#include "kit/KitDevice.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+}  // namespace
+
+SDL_Rect TKitImage::PatternRect(int pattern) const {
+  if (FPatternCount <= 0 || FPatternWidth <= 0 || FPatternHeight <= 0) return SDL_Rect{0, 0, Width(), Height()};
+  int index = pattern % FPatternCount;
+  if (index < 0) index += FPatternCount;
+  const int columns = std::max(Width() / FPatternWidth, 1);
+  return SDL_Rect{(index % columns) * FPatternWidth, (index / columns) * FPatternHeight, FPatternWidth,
+                  FPatternHeight};
+}
+
+TKitImages::TKitImages(TKitDevice& device)
+    : FDevice(device),
+      FRestoreSubscription(device.OnRestore.Subscribe([this] { Restore(); })),
+      FLostSubscription(device.OnLost.Subscribe([this] { ReleaseTextures(); })) {}
+
+TKitImages::~TKitImages() = default;
+
+void TKitImages::Clear() { FImages.clear(); }
+
+TKitImage* TKitImages::LoadFromArchive(TKitArchive& archive, const std::string& key) {
+  std::vector<std::uint8_t> bytes;
+  if (!archive.ReadRecord(key, bytes)) {
+    FLastError = archive.LastError();
+    return nullptr;
+  }
+  int patternWidth = 0, patternHeight = 0;
+  archive.PatternSize(key, patternWidth, patternHeight);
+  return LoadFromMemory(key, bytes, patternWidth, patternHeight);
+}
+
+TKitImage* TKitImages::LoadFromMemory(const std::string& name, std::span<const std::uint8_t> bytes, int patternWidth,
+                                      int patternHeight) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    FLastError = "Image \"" + name + "\" has no readable data.";
+    return nullptr;
+  }
+  TKitRWopsPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  TKitSurfacePtr decoded(stream ? IMG_Load_RW(stream.get(), 0) : nullptr);
+  if (!decoded) {
+    FLastError = "Image \"" + name + "\" cannot be decoded: " + IMG_GetError();
+    return nullptr;
+  }
+  return AddSurface(name, *decoded, patternWidth, patternHeight);
+}
+
+TKitImage* TKitImages::AddSurface(const std::string& name, const SDL_Surface& surface, int patternWidth,
+                                  int patternHeight) {
+  TKitSurfacePtr converted(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!converted) {
+    FLastError = std::string("Image \"") + name + "\" cannot be converted: " + SDL_GetError();
+    return nullptr;
+  }
+  return Store(name, std::move(converted), patternWidth, patternHeight);
+}
+
+TKitImage* TKitImages::Store(const std::string& name, TKitSurfacePtr surface, int patternWidth, int patternHeight) {
+  const int width = surface->w;
+  const int height = surface->h;
+  if (patternWidth <= 0) patternWidth = width;
+  if (patternHeight <= 0) patternHeight = height;
+  if (width <= 0 || height <= 0 || patternWidth > width || patternHeight > height) {
+    FLastError = "Image \"" + name + "\": pattern " + std::to_string(patternWidth) + "x" +
+                 std::to_string(patternHeight) + " does not fit the picture " + std::to_string(width) + "x" +
+                 std::to_string(height) + ".";
+    return nullptr;
+  }
+  TKitImage* image = Find(name);
+  if (!image) {
+    FImages.push_back(std::make_unique<TKitImage>());
+    image = FImages.back().get();
+  }
+  // A reload keeps the object, so pointers held by sprites stay valid.
+  image->FName = name;
+  image->FTexture.reset();
+  image->FSurface = std::move(surface);
+  image->FPatternWidth = patternWidth;
+  image->FPatternHeight = patternHeight;
+  image->FPatternCount = (width / patternWidth) * (height / patternHeight);
+  MakeTexture(*image);
+  return image;
+}
+
+void TKitImages::MakeTexture(TKitImage& image) {
+  SDL_Renderer* renderer = FDevice.Renderer();
+  if (!renderer || !image.FSurface) return;
+  image.FTexture.reset(SDL_CreateTextureFromSurface(renderer, image.FSurface.get()));
+  if (!image.FTexture) {
+    FLastError = "Texture of \"" + image.FName + "\" cannot be made: " + SDL_GetError();
+    return;
+  }
+  SDL_SetTextureBlendMode(image.FTexture.get(), SDL_BLENDMODE_BLEND);
+}
+
+void TKitImages::Restore() {
+  for (auto& image : FImages) MakeTexture(*image);
+}
+
+void TKitImages::ReleaseTextures() {
+  for (auto& image : FImages) image->FTexture.reset();
+}
+
+TKitImage* TKitImages::Find(std::string_view name) const {
+  const int index = IndexOf(name);
+  return index < 0 ? nullptr : FImages[static_cast<std::size_t>(index)].get();
+}
+
+int TKitImages::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < FImages.size(); ++i)
+    if (SameName(FImages[i]->FName, name)) return static_cast<int>(i);
+  return -1;
+}
+
+TKitImage* TKitImages::Image(int index) const {
+  if (index < 0 || index >= Count()) return nullptr;
+  return FImages[static_cast<std::size_t>(index)].get();
+}
+
+void TKitImages::Remove(int index) {
+  if (index < 0 || index >= Count()) return;
+  FImages.erase(FImages.begin() + index);
+}
