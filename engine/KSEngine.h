@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KSRunOptions.h"
@@ -31,6 +32,16 @@ class TPhysicsBody;
 class TPhysicsJoint;
 class TForm1;
 struct TProfile;
+
+// Owning pointer whose deleter is fixed where the object is made, so the engine can own
+// services of every unit without knowing their full types here.
+template <typename T>
+using TKSOwned = std::unique_ptr<T, void (*)(T*)>;
+
+template <typename T, typename... Args>
+TKSOwned<T> MakeOwned(Args&&... args) {
+  return TKSOwned<T>(new T(std::forward<Args>(args)...), [](T* object) { delete object; });
+}
 
 struct TKSColor3 {
   std::uint8_t R = 0;
@@ -86,11 +97,11 @@ class TKSEngine {
   bool CommandDone = true;
   int CommandTick = 100;
   int TrophyIndex = 0;
-  std::unique_ptr<TSpriteEngine> SpriteEngine;
-  std::unique_ptr<TKSSoundEngine> SoundEngine;
-  std::unique_ptr<TKSGameScreen> GameScreen;
-  std::unique_ptr<TKSCamera> Camera;
-  std::unique_ptr<TKSProfiles> Profiles;
+  TKSOwned<TSpriteEngine> SpriteEngine{nullptr, nullptr};
+  TKSOwned<TKSSoundEngine> SoundEngine{nullptr, nullptr};
+  TKSOwned<TKSGameScreen> GameScreen{nullptr, nullptr};
+  TKSOwned<TKSCamera> Camera{nullptr, nullptr};
+  TKSOwned<TKSProfiles> Profiles{nullptr, nullptr};
   std::string Title;
   std::string Charset;
   std::string Language;
@@ -107,20 +118,20 @@ class TKSEngine {
   bool DefaultCustomCursors = false;
   int DefaultMusicVolume = 75;
   int DefaultSoundVolume = 4000;
-  std::unique_ptr<TKitArchive> ImageArchive;
-  std::unique_ptr<TKitFonts> Fonts;
-  std::unique_ptr<TKitImages> Images;
-  std::unique_ptr<TKitCanvas> Canvas;
-  std::unique_ptr<TKitDevice> Device;
-  std::unique_ptr<TKitKeyboard> Keyboard;
-  std::unique_ptr<TKitTimer> Timer;
-  std::unique_ptr<TKSCursor> Cursor;
+  TKSOwned<TKitArchive> ImageArchive{nullptr, nullptr};
+  TKSOwned<TKitFonts> Fonts{nullptr, nullptr};
+  TKSOwned<TKitImages> Images{nullptr, nullptr};
+  TKSOwned<TKitCanvas> Canvas{nullptr, nullptr};
+  TKSOwned<TKitDevice> Device{nullptr, nullptr};
+  TKSOwned<TKitKeyboard> Keyboard{nullptr, nullptr};
+  TKSOwned<TKitTimer> Timer{nullptr, nullptr};
+  TKSOwned<TKSCursor> Cursor{nullptr, nullptr};
   std::shared_ptr<TPhysicsWorld> World;
   std::shared_ptr<TPhysicsBody> ScratchBody;
   std::shared_ptr<TPhysicsJoint> ScratchJoint;
-  std::unique_ptr<TKSBasicGUI> GUI;
-  std::unique_ptr<TPackedStreams> Streams;
-  std::unique_ptr<TKSFullScreen> FullScreen;
+  TKSOwned<TKSBasicGUI> GUI{nullptr, nullptr};
+  TKSOwned<TPackedStreams> Streams{nullptr, nullptr};
+  TKSOwned<TKSFullScreen> FullScreen{nullptr, nullptr};
   int BigFont = -1;
   int SmallFont = -1;
   std::string ConfigPath;
@@ -137,6 +148,9 @@ class TKSEngine {
   std::int64_t FrameCount = 0;
 
  private:
+  void ReadConfiguration();
+  void LoadSoundArchive(const std::string& path, bool music);
+
   std::mt19937 RandomGenerator;
   std::string DataFolder;
   std::string SaveFolder;

@@ -1,0 +1,370 @@
+#include "KSEngine.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "KSEngineReport.h"
+#include "KSMath.h"
+#include "KSUnit1.h"
+#include "KSUtils.h"
+#include "kit/KitArchive.h"
+#include "kit/KitCanvas.h"
+#include "kit/KitDevice.h"
+#include "kit/KitFonts.h"
+#include "kit/KitImages.h"
+#include "kit/KitKeyboard.h"
+#include "kit/KitTimer.h"
+#include "kit/Sprites.h"
+#include "physics/KSPhysicsWorld.h"
+#include "sound/KSSoundBackendFactory.h"
+#include "sound/KSSoundEngine.h"
+#include "streams/KSPackedStreams.h"
+
+TKSEngine* Engine = nullptr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shared documents folder of this platform: $XDG_DATA_HOME, else ~/.local/share.
+std::string SharedDocumentsFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
+  return {};
+}
+
+bool EnsureFolder(const std::string& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return fs::is_directory(folder, ec);
+}
+
+}  // namespace
+
+TKSEngine::TKSEngine(TForm1& form, TKSRunOptions options) : Form(form), Options(std::move(options)) {
+  if (!Form.Headless()) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+      DesktopWidth = mode.w;
+      DesktopHeight = mode.h;
+    }
+  }
+}
+
+TKSEngine::~TKSEngine() = default;
+
+int TKSEngine::Random(int range) {
+  if (range <= 0) return 0;
+  return std::uniform_int_distribution<int>(0, range - 1)(RandomGenerator);
+}
+
+float TKSEngine::RandomFloat() {
+  return std::uniform_real_distribution<float>(0.0f, 1.0f)(RandomGenerator);
+}
+
+void TKSEngine::Startup() {
+  // 1. Random generator: a fixed seed makes the run reproducible.
+  const auto clockSeed = static_cast<std::uint32_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  RandomGenerator.seed(Options.Seed.value_or(clockSeed));
+
+  // 2. Container for the configuration and the saves.
+  Streams = MakeOwned<TPackedStreams>();
+  Streams->Key = DefaultContainerKey();
+  Streams->Encrypted = true;
+  Streams->Compressed = false;
+
+  // 3. Save folder.
+  const std::string exeDir = ExecutableDir();
+  DataFolder = Options.DataDir.empty() ? exeDir + "/data" : Options.DataDir;
+  if (!Options.SaveDir.empty()) {
+    SaveFolder = Options.SaveDir;
+  } else {
+    const std::string documents = TrimBlanks(SharedDocumentsFolder());
+    SaveFolder = (documents.empty() ? exeDir : documents) + "/Sentinel of Marisol";
+  }
+  if (!EnsureFolder(SaveFolder)) {
+    // The executable's folder is the fallback when the documents folder cannot be used.
+    SaveFolder = exeDir + "/Sentinel of Marisol";
+    EnsureFolder(SaveFolder);
+  }
+  SavePath = SaveFolder + "/profiles.sav";
+
+  // 4. Configuration.
+  ConfigPath = DataFolder + "/config.dat";
+  ReadConfiguration();
+
+  // 6. Font character set.
+  FontCharset = Charset;
+
+  // 7. Translation.
+  SelectLanguage(DataFolder, Language);
+
+  // 8. Device and canvas. Headless runs always draw with the software renderer.
+  Device = MakeOwned<TKitDevice>();
+  Device->Provider = TKitProvider::Software;
+  Canvas = MakeOwned<TKitCanvas>(*Device);
+  Canvas->Smooth = true;
+
+  // 9. Image and font lists.
+  Images = MakeOwned<TKitImages>(*Device);
+  Fonts = MakeOwned<TKitFonts>(*Images, *Canvas);
+
+  // 10. Image archive.
+  ImageArchive = MakeOwned<TKitArchive>();
+  ImageArchive->FileName = DataFolder + "/images.ksdb";
+  ImageArchive->OpenMode = TKitArchiveMode::Update;
+  if (!ImageArchive->Open()) {
+    throw std::runtime_error("Cannot open " + ImageArchive->FileName + ": " + ImageArchive->LastError());
+  }
+
+  // 11.-13. Sound engine with every effect and music record.
+  SoundEngine = MakeOwned<TKSSoundEngine>(
+      CreateSoundBackend(Form.Headless() ? TSoundOutput::Silent : TSoundOutput::Device));
+  SoundEngine->FadeInterval = 2;
+  LoadSoundArchive(DataFolder + "/fx.ksdb", false);
+  LoadSoundArchive(DataFolder + "/music.ksdb", true);
+
+  // 14. Window.
+  Form.SetCaption(Title);
+  Form.SetClientSize(DesktopWidth, DesktopHeight);
+  Form.Panel1 = {0, 0, DesktopWidth, DesktopHeight};
+
+  // 15. Device target.
+  Device->SetWindow(Form.SdlWindow());
+  Device->Windowed = true;
+
+  // 16. Display mode.
+  ApplyDisplayMode();
+
+  // 17.-18. Device start; ReloadGraphics runs on its initialised event.
+  Device->OnInitialised.SubscribeForever([this] { ReloadGraphics(); });
+  if (!Device->Initialise()) {
+    ReportError("Failed to initialize game device.", Form.SdlWindow());
+    std::exit(1);
+  }
+
+  // 19. Keyboard.
+  Keyboard = MakeOwned<TKitKeyboard>();
+
+  // 20. Timer.
+  Timer = MakeOwned<TKitTimer>();
+  Timer->OnTimer = [this] { TimerFrame(); };
+  Timer->OnProcess = [] {};
+  Timer->Speed = 60.0f;
+  Timer->SetMaxFPS(MaxFPS);
+  Timer->NoSleep = Options.Fast || Options.Headless;
+  Timer->Enabled = true;
+
+  // 22. Sprite engine.
+  SpriteEngine = MakeOwned<TSpriteEngine>();
+  SpriteEngine->Images = Images.get();
+  SpriteEngine->Canvas = Canvas.get();
+  SpriteEngine->VisibleWidth = Device->Width;
+  SpriteEngine->VisibleHeight = Device->Height;
+  SpriteEngine->Width = Device->Width;
+  SpriteEngine->Height = Device->Height;
+
+  // 23. Physics world.
+  World = TPhysicsWorld::Create(TVector2{0.0f, 0.1f}, 4);
+  World->Clear();
+
+  // 25. The system pointer is hidden until the cursor mode says otherwise.
+  Form.ShowSystemCursor(false);
+
+  // 27. Cosine table.
+  ksmath::CosTable();
+}
+
+void TKSEngine::ReadConfiguration() {
+  Title = "Sentinel of Marisol";
+  Charset = "EastEurope";
+  Language = "en";
+}
+
+void TKSEngine::LoadSoundArchive(const std::string& path, bool music) {
+  TKitArchive archive;
+  archive.FileName = path;
+  archive.OpenMode = TKitArchiveMode::ReadOnly;
+  if (!archive.Open()) {
+    std::cerr << "sentinel: " << path << ": " << archive.LastError() << " (playing without these sounds)\n";
+    return;
+  }
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < archive.RecordCount(); ++i) {
+    const std::string key = archive.RecordKey(i);
+    if (!archive.ReadRecord(key, bytes)) continue;
+    const std::string name = LowerCase(key);
+    std::uint8_t kind = SoundKindMusic;
+    if (!music) kind = name.find(".ogg") != std::string::npos ? SoundKindEffect : SoundKindPositional;
+    SoundEngine->LoadSound(name, kind, bytes);
+  }
+}
+
+void TKSEngine::ReloadGraphics() {
+  // 1. Fresh lists and directory.
+  Fonts->Clear();
+  Images->Clear();
+  ImageArchive->Open();
+
+  // 2. The two GUI fonts.
+  const std::string archivePath = ImageArchive->FileName;
+  auto loadFont = [&](const std::string& prefix) {
+    const std::string base = prefix + FontCharset;
+    Images->LoadFromArchive(*ImageArchive, base + ".font");
+    return Fonts->LoadFromArchive(*ImageArchive, archivePath + " | " + base + ".xml", base + ".font");
+  };
+  BigFont = loadFont("GUI_Big_");
+  SmallFont = loadFont("GUI_Small_");
+
+  // 3. Every sprite and particle image.
+  for (int i = 0; i < ImageArchive->RecordCount(); ++i) {
+    if (ImageArchive->RecordKind(i) != 1) continue;
+    const std::string key = ImageArchive->RecordKey(i);
+    const std::string lower = LowerCase(key);
+    if (lower.find(".engine") != std::string::npos || lower.find(".particle") != std::string::npos) {
+      Images->LoadFromArchive(*ImageArchive, key);
+    }
+  }
+
+  // 4.
+  if (Timer) Timer->Reset();
+}
+
+void TKSEngine::Shutdown() {
+  // 1.
+  InTransition = true;
+  Paused = true;
+  if (Timer) Timer->Enabled = false;
+
+  // 3. Physics.
+  ScratchBody.reset();
+  ScratchJoint.reset();
+  if (World) World->Clear();
+  World.reset();
+
+  // 4. Display mode.
+
+  // 6. Sound.
+  if (SoundEngine) SoundEngine->StopAll();
+  SoundEngine.reset();
+
+  // 7. Everything else, sprites before the images they draw.
+  SpriteEngine.reset();
+  Fonts.reset();
+  Images.reset();
+  ImageArchive.reset();
+  Canvas.reset();
+  Streams.reset();
+  Keyboard.reset();
+  Timer.reset();
+  Device.reset();
+}
+
+void TKSEngine::ApplyDisplayMode() {
+  const int targetWidth = Device->Width;
+  const int targetHeight = Device->Height;
+  // Windowed: the panel is the device size and the window is centred on the desktop.
+  Form.Panel1 = {0, 0, Device->Width, Device->Height};
+  Form.SetBorderStyle(TKSBorderStyle::Single);
+  Form.SetClientSize(Device->Width, Device->Height);
+  Form.SetPosition(DesktopWidth / 2 - Device->Width / 2, DesktopHeight / 2 - Device->Height / 2);
+  (void)targetWidth;
+  (void)targetHeight;
+  Form.ApplyPanel();
+  if (Timer) Timer->Reset();
+}
+
+void TKSEngine::SetCommand(std::uint8_t command) {
+  CommandTick = 0;
+  Command = command;
+  CommandDone = false;
+}
+
+void TKSEngine::ProcessCommand(float /*delta*/) {
+  if (CommandTick < 200) ++CommandTick;
+  if (CommandDone) return;
+}
+
+int TKSEngine::LevelKind(int step) {
+  static constexpr int kBonus[] = {7, 14, 21, 28, 35, 42, 48, 56, 63, 70, 77, 84, 91};
+  static constexpr int kCatapult[] = {2,  4,  6,  9,  11, 13, 16, 18, 20, 23, 25, 27, 30, 32,
+                                      34, 37, 39, 41, 44, 46, 49, 51, 53, 55, 58, 60, 62, 65,
+                                      67, 69, 72, 74, 76, 79, 81, 83, 86, 88, 90, 93, 95, 97};
+  for (int s : kBonus)
+    if (s == step) return 2;
+  for (int s : kCatapult)
+    if (s == step) return 1;
+  return 0;
+}
+
+int TKSEngine::CountLevels() const { return 0; }
+
+TProfile* TKSEngine::CurrentProfile() const { return nullptr; }
+
+void TKSEngine::SetPanelCursor(std::int16_t cursor) {
+  PanelCursor = cursor;
+  Form.SetSystemCursor(cursor);
+}
+
+void TKSEngine::SetPaused(bool paused) { Paused = paused; }
+
+void TKSEngine::TimerFrame() {
+  Device->Render(KitColor(BackColor.R, BackColor.G, BackColor.B, 255), [this] { FrameStep(); });
+  Timer->Process();
+}
+
+void TKSEngine::FrameStep() {
+  ++FrameCount;
+  // 1. Draw.
+  SpriteEngine->Draw();
+  // 2. Inactive window: only drawing, unless a frame transition runs.
+  if (Form.Active()) {
+    SoundEngine->Resume();
+  } else {
+    SoundEngine->Suspend();
+    if (!InTransition) return;
+  }
+  // 3. Move, then free the sprites released during the move.
+  SpriteEngine->Move(1.0f);
+  SpriteEngine->Dead();
+  // 4. Sound fades.
+  SoundEngine->Update();
+  // 6. Command sequencer.
+  ProcessCommand(1.0f);
+  // 7. Physics.
+  if (!Paused && World && World->Active()) World->Step(1.0f);
+  // 9. Keyboard.
+  if (!InTransition) Keyboard->Update();
+}
+
+void TKSEngine::CenterPanel() {
+  Form.Panel1.Left = Form.ClientWidth() / 2 - Form.Panel1.Width / 2;
+  Form.Panel1.Top = Form.ClientHeight() / 2 - Form.Panel1.Height / 2;
+  Form.ApplyPanel();
+}
+
+void TKSEngine::MouseMove(int x, int y) {
+  if (InTransition || !SpriteEngine || !Device) return;
+  const TKSPanel& panel = Form.Panel1;
+  if (x >= 0 && x <= panel.Width && panel.Width > 0) {
+    SpriteEngine->MouseX = static_cast<int>(std::lround(static_cast<double>(x) * Device->Width / panel.Width));
+  }
+  if (y >= 0 && y <= panel.Height && panel.Height > 0) {
+    SpriteEngine->MouseY = static_cast<int>(std::lround(static_cast<double>(y) * Device->Height / panel.Height));
+  }
+  SpriteEngine->DispatchMouseMove();
+}
+
+void TKSEngine::MouseDown(int button) {
+  if (InTransition || button != static_cast<int>(TKSMouseButton::Left) || !SpriteEngine) return;
+  SpriteEngine->DispatchMouseDown();
+}
+
+void TKSEngine::MouseUp(int button) {
+  if (InTransition || button != static_cast<int>(TKSMouseButton::Left) || !SpriteEngine) return;
+  SpriteEngine->DispatchMouseUp();
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The main window: an SDL window whose client area holds one panel, the rectangle the
+// device presents the virtual screen into. Headless runs have no window; the panel is
+// then the 800 x 600 virtual screen itself. The window's handlers only forward to the
+// engine and the GUI.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "KSInput.h"
+#include "KSRunOptions.h"
+#include "KSScript.h"
+
+class TKSEngine;
+
+struct TKSPanel {
+  int Left = 0;
+  int Top = 0;
+  int Width = 800;
+  int Height = 600;
+};
+
+// A plain filled rectangle in window pixels over the picture (the loading bar).
+struct TKSWindowBar {
+  bool Visible = false;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+enum class TKSBorderStyle { None, Single };
+
+class TForm1 {
+ public:
+  explicit TForm1(TKSRunOptions options);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Creates the engine and runs start-up, then the message loop until the window
+  // closes or the frame limit is reached; then shuts the engine down. Returns the exit status.
+  int Run();
+
+  // Asks the loop to end after the current frame (the window's close).
+  void Close() { CloseRequested = true; }
+  bool Closing() const { return CloseRequested; }
+
+  bool Headless() const { return Window == nullptr; }
+  SDL_Window* SdlWindow() const { return Window; }
+  bool Active() const { return ApplicationActive; }
+
+  // Window geometry, in window pixels.
+  void SetCaption(const std::string& caption);
+  void SetClientSize(int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetPosition(int left, int top);
+  void SetBorderStyle(TKSBorderStyle style);
+
+  TKSPanel Panel1;
+  TKSWindowBar LoadingBar;
+  void ApplyPanel();  // tells the device where the panel now is
+
+  // System pointer over the panel: 0 default arrow, -21 hand; hidden when the
+  // game draws its own cursor.
+  void SetSystemCursor(std::int16_t shape);
+  void ShowSystemCursor(bool visible);
+  void WarpPointer(int windowX, int windowY);
+  bool PointerPosition(int& windowX, int& windowY) const;
+
+  // Forwarded window events (public so tests and scripts can drive them).
+  void FormKeyDown(int key, TKSShiftState shift);
+  void FormKeyPress(char32_t ch);
+  void Panel1MouseMove(int x, int y);
+  void Panel1MouseDown(TKSMouseButton button);
+  void Panel1MouseUp(TKSMouseButton button);
+
+  // The parts of Run, for tests that drive the loop themselves.
+  void FormCreate();   // creates the engine and runs start-up
+  bool Step();         // input, script, one timer idle pass, frame outputs; false once the loop should end
+  void FormDestroy();  // shutdown, then frees the engine
+  // Applies one input action now, as a script would.
+  void Inject(const TKSScriptEvent& event) { ApplyScriptEvent(event); }
+
+  TKSEngine* EngineObject() const { return EngineInstance.get(); }
+  const TKSRunOptions& Options() const { return RunOptions; }
+  int ExitStatus = 0;
+
+ private:
+  void FormResize();
+  void PumpEvents();
+  void HandleEvent(const SDL_Event& event);
+  void ApplyScriptEvent(const TKSScriptEvent& event);
+  void KeyEvent(SDL_Keycode key, bool down, std::uint16_t modifiers);
+  void Record(TKSScriptEvent event);
+  void FrameOutputs();
+  // Virtual-screen point to panel pixels (scripts speak in virtual pixels).
+  void VirtualToPanel(int vx, int vy, int& px, int& py) const;
+  void PanelToVirtual(int px, int py, int& vx, int& vy) const;
+
+  TKSRunOptions RunOptions;
+  SDL_Window* Window = nullptr;
+  bool SdlStarted = false;
+  bool ApplicationActive = true;
+  bool CloseRequested = false;
+  std::unique_ptr<TKSEngine> EngineInstance;
+  std::unique_ptr<TKSScriptPlayer> Script;
+  std::unique_ptr<TKSScriptRecorder> Recorder;
+  std::vector<SDL_Cursor*> Cursors;
+  std::int64_t LastOutputFrame = -1;
+};
