@@ -1,0 +1,86 @@
+#include "Render.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+extern char** environ;
+
+namespace music {
+
+void RunProgram(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) throw TRenderError("no program to run");
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int started = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  if (started != 0) throw TRenderError("cannot run " + arguments[0] + ": " + std::strerror(started));
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throw TRenderError("lost track of " + arguments[0] + ": " + std::strerror(errno));
+  }
+  if (WIFSIGNALED(status)) throw TRenderError(arguments[0] + " was killed by signal " + std::to_string(WTERMSIG(status)));
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw TRenderError(arguments[0] + " failed with exit status " + std::to_string(WEXITSTATUS(status)));
+}
+
+audio::TAudioBuffer MakeSeamlessLoop(const audio::TAudioBuffer& render, std::size_t loopFrames, std::size_t seamFrames) {
+  const std::size_t channels = static_cast<std::size_t>(render.Channels);
+  if (loopFrames == 0 || loopFrames > render.Frames())
+    throw TRenderError("the rendering is shorter than the loop (" + std::to_string(render.Frames()) + " of " +
+                       std::to_string(loopFrames) + " frames)");
+  seamFrames = std::min({seamFrames, render.Frames() - loopFrames, loopFrames});
+  audio::TAudioBuffer loop;
+  loop.Rate = render.Rate;
+  loop.Channels = render.Channels;
+  loop.Samples.assign(render.Samples.begin(), render.Samples.begin() + static_cast<long>(loopFrames * channels));
+  const std::size_t crossStart = seamFrames / 2;
+  for (std::size_t frame = 0; frame < seamFrames; ++frame) {
+    // 0: all tail (the continuation of the loop's end), 1: all head.
+    const double w = frame < crossStart ? 0.0 : static_cast<double>(frame - crossStart) / static_cast<double>(seamFrames - crossStart);
+    const double headWeight = 0.5 - 0.5 * std::cos(w * 3.14159265358979);
+    for (std::size_t c = 0; c < channels; ++c) {
+      const std::size_t at = frame * channels + c;
+      const double tail = render.Samples[loopFrames * channels + at];
+      const double head = render.Samples[at];
+      loop.Samples[at] = static_cast<float>(tail * (1.0 - headWeight) + head * headWeight);
+    }
+  }
+  return loop;
+}
+
+void Normalise(audio::TAudioBuffer& buffer, double targetRmsDb, double peakDb) {
+  const double rms = audio::RmsOf(buffer.Samples);
+  const double peak = audio::PeakOf(buffer.Samples);
+  if (rms <= 1e-9 || peak <= 1e-9) throw TRenderError("the rendering is silent (is the soundfont right?)");
+  const double gain = std::min(std::pow(10.0, targetRmsDb / 20.0) / rms, std::pow(10.0, peakDb / 20.0) / peak);
+  for (float& s : buffer.Samples) s = static_cast<float>(static_cast<double>(s) * gain);
+}
+
+TLoopStats MeasureLoop(const audio::TAudioBuffer& buffer) {
+  TLoopStats stats;
+  stats.Seconds = buffer.Seconds();
+  stats.PeakDb = audio::ToDecibels(audio::PeakOf(buffer.Samples));
+  stats.RmsDb = audio::ToDecibels(audio::RmsOf(buffer.Samples));
+  const std::size_t channels = static_cast<std::size_t>(buffer.Channels);
+  const std::size_t frames = buffer.Frames();
+  if (frames < 2) return stats;
+  std::vector<float> steps;
+  steps.reserve(frames);
+  for (std::size_t c = 0; c < channels; ++c) {
+    const double jump = std::fabs(static_cast<double>(buffer.Samples[c]) - static_cast<double>(buffer.Samples[(frames - 1) * channels + c]));
+    stats.SeamJump = std::max(stats.SeamJump, jump);
+    for (std::size_t f = 1; f < frames; f += 7) steps.push_back(std::fabs(buffer.Samples[f * channels + c] - buffer.Samples[(f - 1) * channels + c]));
+  }
+  const auto nth = steps.begin() + static_cast<long>(steps.size() * 99 / 100);
+  std::nth_element(steps.begin(), nth, steps.end());
+  stats.TypicalStep = *nth;
+  return stats;
+}
+
+}  // namespace music

@@ -1,0 +1,47 @@
+// From MIDI to a seamless Ogg Vorbis loop: FluidSynth renders, the tail after the loop's
+// end is laid over its head, the level is normalised and oggenc encodes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AudioFile.h"
+
+namespace music {
+
+struct TRenderSettings {
+  std::string FluidSynth = "fluidsynth";
+  std::string OggEnc = "oggenc";
+  std::string SoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+  double Quality = 4.0;       // oggenc -q
+  double TargetRmsDb = -18.0;  // loudness goal of every track
+  double PeakDb = -1.0;        // ceiling that wins over the loudness goal
+};
+
+struct TLoopStats {
+  double Seconds = 0.0;
+  double PeakDb = 0.0;
+  double RmsDb = 0.0;
+  double SeamJump = 0.0;     // largest step across the loop point, over the channels
+  double TypicalStep = 0.0;  // 99th percentile of sample-to-sample steps inside the track
+};
+
+class TRenderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Runs a program with these arguments (no shell); throws when it cannot start or fails.
+void RunProgram(const std::vector<std::string>& arguments);
+
+// The first loopFrames frames of render, with the music that follows the loop's end
+// (the tail) laid over the head for seamFrames frames: the head's first part takes the
+// tail as it is, then crosses over to the head itself during the second half.
+audio::TAudioBuffer MakeSeamlessLoop(const audio::TAudioBuffer& render, std::size_t loopFrames, std::size_t seamFrames);
+
+// Scales to TargetRmsDb unless that would lift the peak above PeakDb.
+void Normalise(audio::TAudioBuffer& buffer, double targetRmsDb, double peakDb);
+
+TLoopStats MeasureLoop(const audio::TAudioBuffer& buffer);
+
+}  // namespace music
