@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "KSScript.h"
+
+TEST(Script, ParsesActionsAndExpandsClicksAndKeys) {
+  const auto events = ParseScript(
+      "# a comment\n"
+      "10 move 400 300\n"
+      "\n"
+      "12 click 5 6\n"
+      "20 key Return\n"
+      "30 text Velmor der Zweite\n"
+      "  31 keydown Left  \n"
+      "40 keyup Left\n"
+      "41 down\n"
+      "42 up\n");
+  ASSERT_EQ(events.size(), 11u);
+  EXPECT_EQ(events[0].Action, TKSScriptAction::Move);
+  EXPECT_EQ(events[0].X, 400);
+  // click: move and press on its frame, release on the next.
+  EXPECT_EQ(events[1].Action, TKSScriptAction::Move);
+  EXPECT_EQ(events[2].Action, TKSScriptAction::Down);
+  EXPECT_EQ(events[2].Frame, 12);
+  EXPECT_EQ(events[3].Action, TKSScriptAction::Up);
+  EXPECT_EQ(events[3].Frame, 13);
+  EXPECT_EQ(events[4].Action, TKSScriptAction::KeyDown);
+  EXPECT_EQ(events[5].Action, TKSScriptAction::KeyUp);
+  EXPECT_EQ(events[5].Frame, 21);
+  EXPECT_EQ(events[6].Argument, "Velmor der Zweite");
+  EXPECT_EQ(events[7].Argument, "Left");
+}
+
+TEST(Script, NamesTheBadLine) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"1 move 3\n", "line 1"},       {"1 move 1 2\nx move 1 2\n", "line 2"},
+      {"5 jump\n", "unknown action"}, {"5 key\n", "key name"},
+      {"-3 down\n", "frame number"},  {"4 text\n", "characters"},
+  };
+  for (const auto& [text, expected] : cases) {
+    try {
+      ParseScript(text);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Script, RecordedEventsReadBackTheSame) {
+  const std::vector<TKSScriptEvent> events = {{3, TKSScriptAction::Move, 17, 29, {}},
+                                              {4, TKSScriptAction::Down, 0, 0, {}},
+                                              {5, TKSScriptAction::Up, 0, 0, {}},
+                                              {6, TKSScriptAction::KeyDown, 0, 0, "Left"},
+                                              {7, TKSScriptAction::KeyUp, 0, 0, "Left"},
+                                              {8, TKSScriptAction::Text, 0, 0, "Grüße an alle"}};
+  std::string text;
+  for (const auto& e : events) text += FormatScriptEvent(e) + "\n";
+  const auto back = ParseScript(text);
+  ASSERT_EQ(back.size(), events.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(back[i].Frame, events[i].Frame);
+    EXPECT_EQ(back[i].Action, events[i].Action);
+    EXPECT_EQ(back[i].X, events[i].X);
+    EXPECT_EQ(back[i].Argument, events[i].Argument);
+  }
+}
+
+TEST(Script, PlayerHandsOutEachFrameOnce) {
+  TKSScriptPlayer player(ParseScript("2 down\n2 up\n5 down\n"));
+  EXPECT_TRUE(player.TakeFrame(1).empty());
+  EXPECT_EQ(player.TakeFrame(2).size(), 2u);
+  EXPECT_TRUE(player.TakeFrame(2).empty());
+  EXPECT_FALSE(player.Finished());
+  EXPECT_EQ(player.TakeFrame(9).size(), 1u);
+  EXPECT_TRUE(player.Finished());
+}
