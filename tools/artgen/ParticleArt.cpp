@@ -1,0 +1,3 @@
+#include "Art.h"
+
+void AddParticleArt(TArtCatalogue&) {}
