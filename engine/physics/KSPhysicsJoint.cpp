@@ -34,11 +34,12 @@ void TPhysicsJoint::PreStep(float InvDt) {
   const TMatrix22 k3(b2.InvInertia() * TVector2(FR2.y * FR2.y, -FR2.x * FR2.y),
                      b2.InvInertia() * TVector2(-FR2.x * FR2.y, FR2.x * FR2.x));
   TMatrix22 k = k1 + k2 + k3;
-  // Softness goes into the first column only.
+  // Softness goes on the diagonal, matching the Softness * P term of ApplyImpulse; put
+  // anywhere else the iteration diverges once Softness is near the inverse masses.
   k.col1.x += FSoftness;
-  k.col1.y += FSoftness;
-  // With at least one movable body K is singular only for a freak softness; such a step
-  // leaves the joint slack instead of filling the bodies with infinities.
+  k.col2.y += FSoftness;
+  // With at least one movable body K is singular only for a negative softness; such a
+  // step leaves the joint slack instead of filling the bodies with infinities.
   const float det = k.Determinant();
   FM = (det != 0.0f && std::isfinite(det)) ? k.Invert() : TMatrix22({0.0f, 0.0f}, {0.0f, 0.0f});
 
