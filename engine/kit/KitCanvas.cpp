@@ -31,6 +31,20 @@ void CellUv(const TKitImage& image, const SDL_Rect& cell, bool mirrorX, bool mir
 
 }  // namespace
 
+TKitCanvas::TKitCanvas(TKitDevice& device)
+    : FDevice(device), FLostSubscription(device.OnLost.Subscribe([this] { FWhite.reset(); })) {}
+
+SDL_Texture* TKitCanvas::WhiteTexture() {
+  if (!FWhite && FDevice.Renderer()) {
+    FWhite.reset(SDL_CreateTexture(FDevice.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    if (FWhite) {
+      const std::uint32_t white = 0xFFFFFFFFu;
+      SDL_UpdateTexture(FWhite.get(), nullptr, &white, 4);
+    }
+  }
+  return FWhite.get();
+}
+
 void TKitCanvas::Geometry(SDL_Texture* texture, const TKitPoint (&corners)[4], const TKitPoint (&uv)[4],
                           const TKitColor4& colors, std::uint8_t effect) {
   SDL_Renderer* renderer = FDevice.Renderer();
@@ -111,8 +125,8 @@ void TKitCanvas::DrawPart(const TKitImage& image, int pattern, const TKitRect& s
 }
 
 void TKitCanvas::FillQuad(const TKitPoint (&corners)[4], const TKitColor4& colors, std::uint8_t effect) {
-  static constexpr TKitPoint NoUv[4] = {};
-  Geometry(nullptr, corners, NoUv, colors, effect);
+  static constexpr TKitPoint WholeUv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+  Geometry(WhiteTexture(), corners, WholeUv, colors, effect);
 }
 
 void TKitCanvas::FillRect(const TKitRect& rect, const TKitColor4& colors, std::uint8_t effect) {

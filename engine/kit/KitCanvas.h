@@ -3,6 +3,8 @@
 #pragma once
 
 #include "kit/KitBlend.h"
+#include "kit/KitEvent.h"
+#include "kit/KitSdl.h"
 #include "kit/KitTypes.h"
 
 #include <SDL.h>
@@ -14,7 +16,7 @@ class TKitImage;
 
 class TKitCanvas {
 public:
-  explicit TKitCanvas(TKitDevice& device) : FDevice(device) {}
+  explicit TKitCanvas(TKitDevice& device);
 
   // Linear texture filtering when true, nearest-pixel when false.
   bool Smooth = true;
@@ -52,5 +54,11 @@ private:
   void Geometry(SDL_Texture* texture, const TKitPoint (&corners)[4], const TKitPoint (&uv)[4],
                 const TKitColor4& colors, std::uint8_t effect);
 
+  SDL_Texture* WhiteTexture();
+
   TKitDevice& FDevice;
+  // Flat fills are drawn textured with one white texel: the software renderer
+  // ignores additive blending on untextured geometry.
+  TKitTexturePtr FWhite;
+  TKitEvent::TSubscription FLostSubscription;
 };

@@ -38,7 +38,7 @@ bool TKitTimer::Idle() {
     FStarted = true;
     FLastFrame = now - interval;
     FRateStart = now;
-    FRateFrames = 0;
+    FRateFrames = -1;  // the window opens with this frame; frames after it count
   }
   if (!NoSleep) {
     const double wait = FLastFrame + interval - now;
