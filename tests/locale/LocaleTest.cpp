@@ -44,7 +44,7 @@ size_t CodePoints(const std::string& s) {
 
 // ---------------------------------------------------------------- the reader itself
 
-TEST(PoReader, ReadsEntriesContinuationsEscapesAndFlags) {
+TEST(LocalePoReader, ReadsEntriesContinuationsEscapesAndFlags) {
   const PoCatalog cat = ParsePo(
       "# comment\n"
       "msgid \"\"\n"
@@ -74,7 +74,7 @@ TEST(PoReader, ReadsEntriesContinuationsEscapesAndFlags) {
   EXPECT_TRUE(cat.Entries[2].Text.empty());
 }
 
-TEST(PoReader, RejectsBrokenSourcesWithTheLine) {
+TEST(LocalePoReader, RejectsBrokenSourcesWithTheLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"msgid \"a\nmsgstr \"b\"\n", "x.po:1: unterminated string"},
       {"msgid \"a\"\n\"b\"\nfoo \"c\"\n", "x.po:3: unknown keyword 'foo'"},
@@ -93,22 +93,24 @@ TEST(PoReader, RejectsBrokenSourcesWithTheLine) {
   }
 }
 
-TEST(SourceScan, FindsOnlyLiteralTrCalls) {
+TEST(LocaleSourceScan, FindsOnlyLiteralTrCalls) {
   const auto found = FindTrLiterals(
       "auto a = Tr(\"GUI_Menu Play\");\n"
       "auto b = Tr( \"GUI_Trophy1 Text1 \" ) + Tr(\n   \"Say \\\"x\\\"\");\n"
       "auto c = MyTr(\"no\"); auto d = Tr(name); Tree(\"no\");\n"
-      "x = Tr(\"GameStory Text1\") + \" \" + name;\n");
-  ASSERT_EQ(found.size(), 4u);
+      "x = Tr(\"GameStory Text1\") + \" \" + name;\n"
+      "y = Tr(\"GameProgress \" + word); z = Tr(\"GUI_Menu \"\n \"Exit\");\n");
+  ASSERT_EQ(found.size(), 5u);
   EXPECT_EQ(found[0].Id, "GUI_Menu Play");
   EXPECT_EQ(found[1].Id, "GUI_Trophy1 Text1 ");
   EXPECT_EQ(found[2].Id, "Say \"x\"");
   EXPECT_EQ(found[2].Line, 2);
   EXPECT_EQ(found[3].Id, "GameStory Text1");
   EXPECT_EQ(found[3].Line, 5);
+  EXPECT_EQ(found[4].Id, "GUI_Menu Exit");  // adjacent literals join
 }
 
-TEST(FontRepertoire, CoversLatin1AndWindows1250Only) {
+TEST(LocaleFontRepertoire, CoversLatin1AndWindows1250Only) {
   for (char32_t c : {U'a', U'~', U'ä', U'ß', U'°', U'Á', U'č', U'Ł', U'ő', U'…', U'€'}) {
     EXPECT_TRUE(FontsCover(c)) << static_cast<unsigned>(c);
   }
@@ -125,7 +127,7 @@ TEST(FontRepertoire, CoversLatin1AndWindows1250Only) {
 
 // ---------------------------------------------------------------- the catalogues
 
-TEST(Catalogues, HaveHeadersForUtf8AndPluralForms) {
+TEST(LocaleCatalogues, HaveHeadersForUtf8AndPluralForms) {
   for (const auto& lang : kLanguages) {
     const PoCatalog& cat = Catalogue(lang);
     EXPECT_EQ(HeaderField(cat.Header, "Content-Type"), "text/plain; charset=UTF-8") << lang;
@@ -134,14 +136,14 @@ TEST(Catalogues, HaveHeadersForUtf8AndPluralForms) {
   }
 }
 
-TEST(Catalogues, TranslateExactlyTheSameIdentifiers) {
+TEST(LocaleCatalogues, TranslateExactlyTheSameIdentifiers) {
   const auto en = Ids(Catalogue("en"));
   const auto de = Ids(Catalogue("de"));
   for (const auto& id : en) EXPECT_TRUE(de.count(id)) << "only in en.po: " << Quoted(id);
   for (const auto& id : de) EXPECT_TRUE(en.count(id)) << "only in de.po: " << Quoted(id);
 }
 
-TEST(Catalogues, EveryEntryIsUniqueFinishedAndClean) {
+TEST(LocaleCatalogues, EveryEntryIsUniqueFinishedAndClean) {
   for (const auto& lang : kLanguages) {
     std::set<std::string> seen;
     for (const auto& e : Catalogue(lang).Entries) {
@@ -160,7 +162,7 @@ TEST(Catalogues, EveryEntryIsUniqueFinishedAndClean) {
   }
 }
 
-TEST(Catalogues, TextsUseOnlyCharactersTheFontsDraw) {
+TEST(LocaleCatalogues, TextsUseOnlyCharactersTheFontsDraw) {
   for (const auto& lang : kLanguages) {
     for (const auto& e : Catalogue(lang).Entries) {
       std::vector<char32_t> cps;
@@ -214,7 +216,7 @@ const std::vector<WidthRule> kWidthRules = {
     {"Loading\\.\\.\\.", 18},
 };
 
-TEST(Catalogues, TextsFitTheirControls) {
+TEST(LocaleCatalogues, TextsFitTheirControls) {
   for (const auto& lang : kLanguages) {
     for (const auto& e : Catalogue(lang).Entries) {
       const WidthRule* rule = nullptr;
@@ -233,7 +235,7 @@ TEST(Catalogues, TextsFitTheirControls) {
 
 // ---------------------------------------------------------------- coverage
 
-TEST(Coverage, EveryIdentifierTheGameShowsIsTranslated) {
+TEST(LocaleCoverage, EveryIdentifierTheGameShowsIsTranslated) {
   const std::string listPath = kLocaleSources + "/identifiers.txt";
   const auto ids = ParseIdentifierList(ReadFile(listPath), listPath);
   ASSERT_FALSE(ids.empty());
@@ -260,7 +262,7 @@ TEST(Coverage, EveryIdentifierTheGameShowsIsTranslated) {
   }
 }
 
-TEST(Coverage, EveryTrLiteralInTheSourcesIsTranslated) {
+TEST(LocaleCoverage, EveryTrLiteralInTheSourcesIsTranslated) {
   size_t files = 0;
   for (const char* top : {"engine", "game"}) {
     const fs::path root = fs::path(SENTINEL_SOURCE_DIR) / top;
@@ -294,7 +296,7 @@ void SelectCatalogue(const std::string& lang) {
   textdomain("sentinel");  // also drops texts cached for the previous language
 }
 
-TEST(Runtime, BuiltCataloguesAnswerEveryIdentifierInBothLanguages) {
+TEST(LocaleRuntime, BuiltCataloguesAnswerEveryIdentifierInBothLanguages) {
   for (const auto& lang : kLanguages) {
     ASSERT_TRUE(fs::exists(kLocaleBuilt + "/" + lang + "/LC_MESSAGES/sentinel.mo")) << "catalogue not built";
   }

@@ -240,10 +240,17 @@ std::vector<TrLiteral> FindTrLiterals(std::string_view src) {
     while (j < src.size() && (src[j] == ' ' || src[j] == '\t' || src[j] == '\n' || src[j] == '\r')) ++j;
     if (j >= src.size() || src[j] != '"') continue;
     try {
+      // The whole argument must be one literal (adjacent literals join); a call such
+      // as Tr("GameProgress " + word) builds its id at run time and is not checked here.
       const std::string where = "line " + std::to_string(line) + ": ";
       size_t p = j;
-      std::string id = ReadQuoted(src, p, where);
-      found.push_back({std::move(id), line});
+      std::string id;
+      while (true) {
+        id += ReadQuoted(src, p, where);
+        while (p < src.size() && std::isspace(static_cast<unsigned char>(src[p]))) ++p;
+        if (p >= src.size() || src[p] != '"') break;
+      }
+      if (p < src.size() && src[p] == ')') found.push_back({std::move(id), line});
     } catch (const PoError&) {
       // Not a plain literal (raw string, broken code being edited): nothing to check.
     }
