@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake pkg-config git
+  build-essential cmake pkg-config git python3
   # engine
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev zlib1g-dev gettext
   # data build: fonts, art, effects, music
