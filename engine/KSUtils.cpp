@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 namespace {
 constexpr const char* kDomain = "sentinel";
@@ -19,7 +20,9 @@ std::string Tr(std::string_view id) {
 void SelectLanguage(const std::string& dataDir, const std::string& language) {
   // glibc ignores LANGUAGE under the plain "C" locale; C.UTF-8 is present on every
   // Debian system and lets LANGUAGE pick the catalogue without the user's locale.
-  if (!std::setlocale(LC_MESSAGES, "C.UTF-8")) std::setlocale(LC_MESSAGES, "");
+  if (!std::setlocale(LC_MESSAGES, "C.UTF-8") && !std::setlocale(LC_MESSAGES, "C.utf8")) {
+    std::cerr << "sentinel: no C.UTF-8 locale on this system; texts stay untranslated\n";
+  }
   setenv("LANGUAGE", language.c_str(), 1);
   bindtextdomain(kDomain, (dataDir + "/locale").c_str());
   bind_textdomain_codeset(kDomain, "UTF-8");
