@@ -476,6 +476,7 @@ void TAnimatedSprite::StepAnimation(float delta) {
       if (AnimPos < 0.0f) {
         if (AnimLooped) {
           AnimPos = std::fmod(AnimPos, count) + count;
+          if (AnimPos >= count) AnimPos = 0.0f;  // landed exactly on a start
           wrapped = true;
         } else {
           AnimPos = 0.0f;
@@ -508,6 +509,7 @@ void TAnimatedSprite::StepAnimation(float delta) {
           stopped = true;
         }
       }
+      AnimPos = std::clamp(AnimPos, 0.0f, last);  // a step longer than the range
       break;
     default:
       AnimPos += step;
@@ -522,7 +524,6 @@ void TAnimatedSprite::StepAnimation(float delta) {
       }
       break;
   }
-  AnimPos = std::clamp(AnimPos, 0.0f, last);
   SetPatternIndex(AnimStart + std::clamp(static_cast<int>(std::floor(AnimPos)), 0, AnimCount - 1));
   if (stopped) {
     DoAnimate = false;
@@ -579,7 +580,7 @@ void TFaderSprite::FadeOut(int red, int green, int blue, float speed) {
 void TFaderSprite::StepFade(float delta) {
   if (!FadeActive) return;
   // Percent steps such as 0.1 do not add up to 100 exactly in floats.
-  constexpr float complete = 100.0f - 1e-3f;
+  constexpr float complete = 100.0f - 0.01f;
   if (FaderPos < 100.0f) {
     FaderPos += std::max(0.0f, FaderSpeed * delta);
     if (FaderPos >= complete) FaderPos = 100.0f;
