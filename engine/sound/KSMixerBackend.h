@@ -1,6 +1,8 @@
 #pragma once
 // Sound output through SDL2_mixer: effects as decoded chunks on mixer channels, the one
-// music track streamed from bytes kept in memory.
+// music track streamed from bytes kept in memory. A positional play is panned by its side
+// and attenuated by its distance from the listener at the origin; playback frequency and
+// velocity are not applied (every sample plays at its own rate).
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -23,6 +23,10 @@ const char* const EngineClassName = "TKSSoundEngine";
 
 }  // namespace
 
+std::uint8_t EffectRecordKind(const std::string& key) {
+  return LowerCase(key).find(".ogg") != std::string::npos ? SoundKindEffect : SoundKindPositional;
+}
+
 // ---- TSound ----
 
 TSound::TSound(TKSSoundEngine& engine) : Engine(&engine) {}

@@ -17,6 +17,9 @@ constexpr std::uint8_t SoundKindPositional = 0;
 constexpr std::uint8_t SoundKindEffect = 1;
 constexpr std::uint8_t SoundKindMusic = 2;
 
+// The kind an effect archive record loads as: Ogg records play plainly, the rest positionally.
+std::uint8_t EffectRecordKind(const std::string& key);
+
 // Raised by TKSSoundEngine::Sound for a name that was never loaded.
 class ESoundNotFound : public std::runtime_error {
  public:

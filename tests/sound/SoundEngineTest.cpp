@@ -64,6 +64,12 @@ TEST_F(SoundEngineTest, LoadStoresLowerCaseNameKindAndBytes) {
   EXPECT_EQ(Log, (std::vector<std::string>{"Sound loaded: Gui_Button.WAV", "Sound loaded: MainTheme.ogg"}));
 }
 
+TEST(SoundEngineRecords, EffectRecordsOfOggLoadAsPlainEffects) {
+  EXPECT_EQ(EffectRecordKind("magic.ogg"), SoundKindEffect);
+  EXPECT_EQ(EffectRecordKind("Start.OGG"), SoundKindEffect);
+  EXPECT_EQ(EffectRecordKind("gui_button.wav"), SoundKindPositional);
+}
+
 TEST_F(SoundEngineTest, SameNameAndKindShareOneSampleUntilTheLastUnloads) {
   TSound& first = Engine->LoadSound("step.wav", SoundKindPositional, SomeBytes, 3);
   TSound& second = Engine->LoadSound("step.wav", SoundKindPositional, SomeBytes, 7);
@@ -274,7 +280,7 @@ TEST_P(MusicVolumeDuringFade, SetsTheVolumeAtOnceAndTheFadeGoesOnFromThere) {
   EXPECT_EQ(Engine->MusicFading, c.StillFading);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MusicVolumeDuringFade,
+INSTANTIATE_TEST_SUITE_P(SoundFades, MusicVolumeDuringFade,
                          testing::Values(VolumeDuringFade{true, 10, 50, 50, false},   // raised past the fade
                                          VolumeDuringFade{true, 10, 90, 90, false},   // even far above
                                          VolumeDuringFade{true, 10, 5, 5, false},     // lowered below it
