@@ -29,6 +29,17 @@ void CellUv(const TKitImage& image, const SDL_Rect& cell, bool mirrorX, bool mir
   uv[3] = {left, bottom};
 }
 
+bool Uniform(const TKitColor4& colors) {
+  return colors.TopLeft == colors.TopRight && colors.TopLeft == colors.BottomRight &&
+         colors.TopLeft == colors.BottomLeft;
+}
+
+Uint8 ScaledAlpha(std::uint8_t alpha, float scale) {
+  return static_cast<Uint8>(std::lround(std::clamp(static_cast<float>(alpha) * scale, 0.0f, 255.0f)));
+}
+
+bool Integral(float value) { return std::floor(value) == value; }
+
 }  // namespace
 
 TKitCanvas::TKitCanvas(TKitDevice& device)
@@ -69,6 +80,41 @@ void TKitCanvas::Geometry(SDL_Texture* texture, const TKitPoint (&corners)[4], c
   if (rule.AdditivePass) pass(SDL_BLENDMODE_ADD, rule.AdditiveAlphaScale);
 }
 
+void TKitCanvas::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angleDegrees,
+                      const SDL_FPoint& pivot, bool mirrorX, bool mirrorY, TKitColor color, std::uint8_t effect) {
+  SDL_Renderer* renderer = FDevice.Renderer();
+  if (!renderer || dest.w <= 0.0f || dest.h <= 0.0f) return;
+  const TKitBlendRule& rule = KitBlendRule(effect);
+  const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+  SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(texture, color.R, color.G, color.B);
+  const auto pass = [&](SDL_BlendMode mode, float alphaScale) {
+    SDL_SetTextureAlphaMod(texture, ScaledAlpha(color.A, alphaScale));
+    SDL_SetTextureBlendMode(texture, mode);
+    if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer, texture, &source, &dest);
+    else
+      SDL_RenderCopyExF(renderer, texture, &source, &dest, angleDegrees, &pivot, flip);
+  };
+  pass(rule.Mode, rule.AlphaScale);
+  if (rule.AdditivePass) pass(SDL_BLENDMODE_ADD, rule.AdditiveAlphaScale);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void TKitCanvas::Fill(const SDL_FRect& rect, TKitColor color, std::uint8_t effect) {
+  SDL_Renderer* renderer = FDevice.Renderer();
+  if (!renderer || rect.w <= 0.0f || rect.h <= 0.0f) return;
+  const TKitBlendRule& rule = KitBlendRule(effect);
+  const auto pass = [&](SDL_BlendMode mode, float alphaScale) {
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    SDL_SetRenderDrawColor(renderer, color.R, color.G, color.B, ScaledAlpha(color.A, alphaScale));
+    SDL_RenderFillRectF(renderer, &rect);
+  };
+  pass(rule.Mode, rule.AlphaScale);
+  if (rule.AdditivePass) pass(SDL_BLENDMODE_ADD, rule.AdditiveAlphaScale);
+}
+
 void TKitCanvas::DrawQuad(const TKitImage& image, int pattern, const TKitPoint (&corners)[4],
                           const TKitColor4& colors, std::uint8_t effect, bool mirrorX, bool mirrorY) {
   if (!image.Texture()) return;
@@ -81,6 +127,12 @@ void TKitCanvas::DrawPattern(const TKitImage& image, int pattern, float x, float
                              std::uint8_t effect, bool mirrorX, bool mirrorY) {
   const auto width = static_cast<float>(image.PatternWidth());
   const auto height = static_cast<float>(image.PatternHeight());
+  if (Uniform(colors)) {
+    if (image.Texture())
+      Copy(image.Texture(), image.PatternRect(pattern), SDL_FRect{x, y, width, height}, 0.0, SDL_FPoint{0, 0}, mirrorX,
+           mirrorY, colors.TopLeft, effect);
+    return;
+  }
   const TKitPoint corners[4] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
   DrawQuad(image, pattern, corners, colors, effect, mirrorX, mirrorY);
 }
@@ -88,8 +140,27 @@ void TKitCanvas::DrawPattern(const TKitImage& image, int pattern, float x, float
 void TKitCanvas::DrawRotated(const TKitImage& image, int pattern, float x, float y, float angle, float scaleX,
                              float scaleY, float pivotX, float pivotY, bool mirrorX, bool mirrorY,
                              const TKitColor4& colors, std::uint8_t effect) {
-  const float width = static_cast<float>(image.PatternWidth()) * scaleX;
-  const float height = static_cast<float>(image.PatternHeight()) * scaleY;
+  float width = static_cast<float>(image.PatternWidth()) * scaleX;
+  float height = static_cast<float>(image.PatternHeight()) * scaleY;
+  if (Uniform(colors)) {
+    if (!image.Texture()) return;
+    // A negative scale is a mirror about the pivot.
+    if (width < 0.0f) {
+      width = -width;
+      pivotX = 1.0f - pivotX;
+      mirrorX = !mirrorX;
+    }
+    if (height < 0.0f) {
+      height = -height;
+      pivotY = 1.0f - pivotY;
+      mirrorY = !mirrorY;
+    }
+    const SDL_FPoint pivot{pivotX * width, pivotY * height};
+    const double degrees = static_cast<double>(angle) * (180.0 / 3.14159265358979323846);
+    Copy(image.Texture(), image.PatternRect(pattern), SDL_FRect{x - pivot.x, y - pivot.y, width, height}, degrees,
+         pivot, mirrorX, mirrorY, colors.TopLeft, effect);
+    return;
+  }
   const float left = -pivotX * width;
   const float top = -pivotY * height;
   const TKitPoint local[4] = {{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
@@ -110,6 +181,14 @@ void TKitCanvas::DrawPart(const TKitImage& image, int pattern, const TKitRect& s
   const float top = std::clamp(source.Top, 0.0f, static_cast<float>(cell.h));
   const float right = std::clamp(source.Left + source.Width, left, static_cast<float>(cell.w));
   const float bottom = std::clamp(source.Top + source.Height, top, static_cast<float>(cell.h));
+  if (Uniform(colors) && Integral(left) && Integral(top) && Integral(right) && Integral(bottom)) {
+    const SDL_Rect part{cell.x + static_cast<int>(left), cell.y + static_cast<int>(top), static_cast<int>(right - left),
+                        static_cast<int>(bottom - top)};
+    if (part.w > 0 && part.h > 0)
+      Copy(image.Texture(), part, SDL_FRect{dest.Left, dest.Top, dest.Width, dest.Height}, 0.0, SDL_FPoint{0, 0},
+           false, false, colors.TopLeft, effect);
+    return;
+  }
   const float width = static_cast<float>(std::max(image.Width(), 1));
   const float height = static_cast<float>(std::max(image.Height(), 1));
   const float u0 = (static_cast<float>(cell.x) + left) / width;
@@ -130,6 +209,10 @@ void TKitCanvas::FillQuad(const TKitPoint (&corners)[4], const TKitColor4& color
 }
 
 void TKitCanvas::FillRect(const TKitRect& rect, const TKitColor4& colors, std::uint8_t effect) {
+  if (Uniform(colors)) {
+    Fill(SDL_FRect{rect.Left, rect.Top, rect.Width, rect.Height}, colors.TopLeft, effect);
+    return;
+  }
   const TKitPoint corners[4] = {{rect.Left, rect.Top},
                                 {rect.Left + rect.Width, rect.Top},
                                 {rect.Left + rect.Width, rect.Top + rect.Height},
