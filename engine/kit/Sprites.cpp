@@ -219,7 +219,13 @@ TSprite* TSprite::Items(int index) const {
 
 TKitImage* TSprite::Image() const {
   if (!FEngine || !FEngine->Images || ImageName.empty()) return nullptr;
-  return FEngine->Images->Find(ImageName);
+  if (!FEngine->FDrawing) return FEngine->Images->Find(ImageName);
+  if (FCachedEpoch != FEngine->FImageEpoch || FCachedName != ImageName) {
+    FCachedImage = FEngine->Images->Find(ImageName);
+    FCachedEpoch = FEngine->FImageEpoch;
+    FCachedName = ImageName;
+  }
+  return FCachedImage;
 }
 
 TKitRect TSprite::DrawBounds() const {
@@ -671,7 +677,34 @@ TSpriteEngine::~TSpriteEngine() {
 }
 
 void TSpriteEngine::Draw() {
-  if (Visible) DrawChildren();
+  if (!Visible) return;
+  CheckImageList();
+  struct TDrawingFlag {
+    bool& Flag;
+    explicit TDrawingFlag(bool& flag) : Flag(flag) { Flag = true; }
+    ~TDrawingFlag() { Flag = false; }
+    TDrawingFlag(const TDrawingFlag&) = delete;
+    TDrawingFlag& operator=(const TDrawingFlag&) = delete;
+  } drawing(FDrawing);
+  DrawChildren();
+}
+
+void TSpriteEngine::CheckImageList() {
+  const int count = Images ? Images->Count() : 0;
+  bool same = Images == FSeenImages && static_cast<std::size_t>(count) == FSeenImageList.size();
+  for (int i = 0; same && i < count; ++i) {
+    const TKitImage* image = Images->Image(i);
+    const auto& seen = FSeenImageList[static_cast<std::size_t>(i)];
+    same = image == seen.first && image->Name() == seen.second;
+  }
+  if (same) return;
+  ++FImageEpoch;
+  FSeenImages = Images;
+  FSeenImageList.clear();
+  for (int i = 0; i < count; ++i) {
+    const TKitImage* image = Images->Image(i);
+    FSeenImageList.emplace_back(image, image->Name());
+  }
 }
 
 void TSpriteEngine::Dead() {

@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TKitCanvas;
@@ -108,14 +109,17 @@ public:
   const std::vector<TSprite*>& DrawList() const { return FDrawList; }
 
   // The image named ImageName in the engine's image list, nullptr when absent.
+  // (Remembered per sprite while the engine draws, so a frame does not search the
+  // list once per sprite.)
   TKitImage* Image() const;
   // Rectangle the sprite's picture covers, in world coordinates (used to cull).
   virtual TKitRect DrawBounds() const;
 
   // --- fields ---
   std::string Name;
-  float X = 0.0f;
-  float Y = 0.0f;
+  // A new sprite starts at (200, 200); the game relies on that x for its catapult.
+  float X = 200.0f;
+  float Y = 200.0f;
   int Z = 0;  // change it through SetZ (a direct write is re-sorted at the next Draw)
   int Width = 0;
   int Height = 0;
@@ -159,6 +163,10 @@ private:
   std::vector<TSprite*> FDrawList;  // the same sprites, sorted by Z
   bool FDead = false;
   bool FQueued = false;  // on the engine's dead list
+  // Image() during the engine's Draw: valid while the engine's image epoch holds.
+  mutable TKitImage* FCachedImage = nullptr;
+  mutable unsigned FCachedEpoch = 0;
+  mutable std::string FCachedName;
 };
 
 // Drawing modes of TSpriteEx (DrawMode):
@@ -395,7 +403,15 @@ private:
   // Live top-level mouse sprites in draw order, after the hover update.
   std::vector<TSpriteEx*> HoverTargets();
 
+  // Starts a draw pass: a changed image list moves the epoch on, which drops every
+  // image remembered by a sprite.
+  void CheckImageList();
+
   std::vector<TSprite*> FDeadList;
   int FSpriteCount = 0;
+  bool FDrawing = false;
+  unsigned FImageEpoch = 1;
+  const TKitImages* FSeenImages = nullptr;
+  std::vector<std::pair<const TKitImage*, std::string>> FSeenImageList;
   int FDispatchDepth = 0;  // the sweep waits while a mouse dispatch runs
 };

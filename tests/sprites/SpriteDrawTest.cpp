@@ -102,3 +102,27 @@ TEST_F(SpriteDraw, DrawModeOneScalesAboutTheCentre) {
   Render();
   EXPECT_EQ(At(99, 99), kRed);
 }
+
+TEST_F(SpriteDraw, AReloadedImageListIsPickedUpByTheNextFrame) {
+  auto* sprite = new TSpriteEx(&Engine);
+  sprite->SetImageName("tiles.engine");
+  sprite->X = 10;
+  sprite->Y = 10;
+  Render();
+  ASSERT_EQ(At(10, 10), kRed);
+
+  // Reloaded under the same name with other pixels (a device reload does this).
+  Images.Clear();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_FillRect(surface, nullptr, 0xFF00FF00u);
+  ASSERT_NE(Images.AddSurface("tiles.engine", *surface, 4, 4), nullptr);
+  SDL_FreeSurface(surface);
+  Render();
+  EXPECT_EQ(At(10, 10), kGreen);
+
+  Images.Remove(Images.IndexOf("tiles.engine"));  // gone: nothing to draw, nothing dangling
+  Render();
+  EXPECT_EQ(At(10, 10), kBlack);
+  EXPECT_EQ(sprite->Image(), nullptr);
+}

@@ -251,6 +251,8 @@ TEST_F(SpriteTree, BadChildIndexRaisesTheKitMessage) {
 
 TEST_F(SpriteTree, SettersClampAndAssignCopiesTheLook) {
   auto* source = new TAnimatedSprite(&Engine);
+  EXPECT_FLOAT_EQ(source->X, 200.0f);  // the kit's start position
+  EXPECT_FLOAT_EQ(source->Y, 200.0f);
   source->SetRed(300);
   source->SetGreen(-5);
   source->SetAlpha(128);
