@@ -33,6 +33,8 @@ class TPackedStreams {
   ~TPackedStreams() = default;
   TPackedStreams(const TPackedStreams&) = delete;
   TPackedStreams& operator=(const TPackedStreams&) = delete;
+  TPackedStreams(TPackedStreams&&) = default;
+  TPackedStreams& operator=(TPackedStreams&&) = default;
 
   // Compress the body when saving; set from the file when loading.
   bool Compressed = true;
