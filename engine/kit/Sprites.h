@@ -351,8 +351,9 @@ private:
 // the hover state of each live top-level sprite:
 //   - the mouse came in: MouseInside := true, OnMouseEnter;
 //   - the mouse went out: OnMouseLeave (Clicked still tells whether a press was
-//     abandoned), then MouseInside := false and Clicked := false. An abandoned press
-//     gets no OnMouseUp later, also not when the mouse comes back.
+//     abandoned), then MouseInside := false and Clicked := false. So an abandoned
+//     press never ends in OnMouseClick: released outside it reaches no one, released
+//     after coming back in it gives OnMouseUp alone.
 // Then:
 //   DispatchMouseMove: OnMouseMove for each sprite under the mouse, then OnMouseDrag
 //     if it is Clicked;
@@ -370,7 +371,9 @@ public:
   void Draw() override;  // children only, culled to the visible area
   const char* ClassName() const override { return "TSpriteEngine"; }
 
-  // Frees every sprite queued by Dead() (their children with them).
+  // Frees every sprite queued by Dead() (their children with them). Asked for from a
+  // mouse handler it does nothing: the dispatch holds sprite pointers; the next call
+  // sweeps.
   void Dead();
   // First top-level sprite of exactly that name (in creation order), else nullptr.
   TSprite* FindSprite(std::string_view name) const;
