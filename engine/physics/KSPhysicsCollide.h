@@ -51,11 +51,23 @@ struct TBoxShape {
   TVector2 HalfSize;
   TVector2 Position;
   TMatrix22 Rot;
+  float Radius = 0.0f;  // half the diagonal: the box lies within this circle
 
   static TBoxShape Of(const TPhysicsBody& Body) {
-    return {0.5f * Body.Size(), Body.Position(), TMatrix22(Body.Rotation())};
+    const TVector2 h = 0.5f * Body.Size();
+    return {h, Body.Position(), TMatrix22(Body.Rotation()), std::sqrt(Dot(h, h))};
   }
 };
+
+// A cheap test that lets the pair pass skip Collide: true only when Collide would find no
+// contact. Centres farther apart than sqrt(2) * (rA + rB) put the centre line within 45
+// degrees of one of A's axes, and along that axis the gap then exceeds both extents.
+inline bool CannotTouch(const TBoxShape& A, const TBoxShape& B) {
+  const TVector2 dp = B.Position - A.Position;
+  const float reach = A.Radius + B.Radius;
+  // 2.1 instead of 2 keeps rounding of the face test on the safe side.
+  return Dot(dp, dp) > 2.1f * reach * reach;
+}
 
 TFeaturePair Flip(TFeaturePair Fp);
 TClipPair ComputeIncidentEdge(const TVector2& H, const TVector2& Pos, const TMatrix22& Rot,

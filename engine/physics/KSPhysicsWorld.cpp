@@ -40,8 +40,9 @@ void TPhysicsWorld::BroadPhase() {
       if (bi->InvMass() == 0.0f && bj->InvMass() == 0.0f) continue;
       // The lower-ordered body is box A, so normals point from the arbiter's Body1.
       const bool iLower = !OrdersBefore(*bj, *bi);
-      const int count =
-          iLower ? Collide(scratch, FShapes[i], FShapes[j]) : Collide(scratch, FShapes[j], FShapes[i]);
+      const TBoxShape& a = iLower ? FShapes[i] : FShapes[j];
+      const TBoxShape& b = iLower ? FShapes[j] : FShapes[i];
+      const int count = CannotTouch(a, b) ? 0 : Collide(scratch, a, b);
       if (count > 0) {
         if (IPhysicsArbiter arbiter = arbiters.Find(bi, bj)) {
           arbiter->Update(scratch, count);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "PhysicsTestScene.h"
 
 namespace {
 
 TBoxShape Box(TVector2 position, TVector2 size, float rotation = 0.0f) {
-  return {0.5f * size, position, TMatrix22(rotation)};
+  const TVector2 h = 0.5f * size;
+  return {h, position, TMatrix22(rotation), std::sqrt(Dot(h, h))};
 }
 
 TFeaturePair Features(std::uint8_t in1, std::uint8_t out1, std::uint8_t in2, std::uint8_t out2) {
@@ -165,4 +168,27 @@ TEST(PhysicsCollide, ClipSegmentToLineKeepsInsidePointsAndCutsCrossings) {
   EXPECT_EQ(out[1].Fp, Features(7, 0, 0, 4));
   // An end exactly on the line is inside and no cut is made.
   EXPECT_EQ(ClipSegmentToLine(out, in, {1, 0}, 0.0f, 9), 1);
+}
+
+TEST(PhysicsCollide, CannotTouchNeverHidesAContact) {
+  std::mt19937 random(12345);
+  std::uniform_real_distribution<float> size(0.5f, 60.0f);
+  std::uniform_real_distribution<float> place(-80.0f, 80.0f);
+  std::uniform_real_distribution<float> angle(-3.2f, 3.2f);
+  int skipped = 0;
+  int touching = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const TBoxShape a = Box({0, 0}, {size(random), size(random)}, angle(random));
+    const TBoxShape b = Box({place(random), place(random)}, {size(random), size(random)}, angle(random));
+    TContactPair contacts{};
+    const int count = Collide(contacts, a, b);
+    if (count > 0) ++touching;
+    if (CannotTouch(a, b)) {
+      ++skipped;
+      ASSERT_EQ(count, 0) << "case " << i;
+    }
+  }
+  // Both kinds of pair occur often enough for the check to mean something.
+  EXPECT_GT(skipped, 20000);
+  EXPECT_GT(touching, 20000);
 }
