@@ -1,0 +1,32 @@
+#pragma once
+// Push button: a click (down inside, up inside) starts its command.
+#include <cstdint>
+#include <string>
+
+#include "gui/KSBasicGuiControl.h"
+
+class TKSButton : public TKSBasicGuiControl {
+ public:
+  explicit TKSButton(TSprite* parent);
+  const char* ClassName() const override { return "TKSButton"; }
+
+  void DoDraw() override;
+  void DoMove(float delta) override;
+  void OnMouseEnter() override;
+  void OnMouseLeave() override;
+  void OnMouseDown() override;
+  void OnMouseUp() override;
+  void SetEnabled(bool enabled) override;
+  void SetActive(bool active);
+
+  bool Pressed = false;
+  std::string Caption;
+  bool Active = true;
+  std::string ImageNormal = "GUI_button.engine";
+  std::string ImageDisabled = "GUI_button.engine";
+  std::string ImagePressed = "GUI_button.engine";
+  std::string ImageHover = "GUI_button.engine";
+  int FontIndex;  // the engine's BigFont
+  std::uint8_t Command = 0;
+  TKSColorPair FontColor;  // NormalColor
+};

@@ -1,0 +1,108 @@
+#pragma once
+// List box (the profile list) with two arrow buttons and a scroll thumb; the three
+// partner sprites are found by name every frame.
+#include <string>
+#include <vector>
+
+#include "gui/KSBasicGuiControl.h"
+#include "gui/KSMemo.h"
+
+// An arrow of the list (the down arrow is the same picture, mirrored vertically).
+class TKSUpDownButton : public TKSBasicGuiControl {
+ public:
+  explicit TKSUpDownButton(TSprite* parent);
+  const char* ClassName() const override { return "TKSUpDownButton"; }
+
+  void DoMove(float delta) override;
+  void OnMouseEnter() override;
+  void OnMouseLeave() override;
+  void OnMouseDown() override;
+  void OnMouseUp() override;
+  void SetEnabled(bool enabled) override;
+  void Kill() override;
+
+  bool Pressed = false;
+  std::string ImageNormal = "GUI_listboxbutton.engine";
+  std::string ImageDisabled = "GUI_listboxbutton.engine";
+  std::string ImagePressed = "GUI_listboxbutton.engine";
+  std::string ImageHover = "GUI_listboxbutton.engine";
+  TKSNotifyEvent OnClick;
+};
+
+// The list's scroll thumb: follows the cursor's y while dragged.
+class TKSTrackButton : public TKSBasicGuiControl {
+ public:
+  explicit TKSTrackButton(TSprite* parent);
+  const char* ClassName() const override { return "TKSTrackButton"; }
+
+  void DoDraw() override;
+  void DoMove(float delta) override;
+  void OnMouseEnter() override;
+  void OnMouseLeave() override;
+  void OnMouseDown() override;
+  void OnMouseUp() override;
+  void SetEnabled(bool enabled) override;
+  void Kill() override;
+
+  bool Pressed = false;
+  bool Dragging = false;
+  std::string ImageNormal = "GUI_listboxtrackbutton.engine";
+  std::string ImageDisabled = "GUI_listboxtrackbutton.engine";
+  std::string ImagePressed = "GUI_listboxtrackbutton.engine";
+  std::string ImageHover = "GUI_listboxtrackbutton.engine";
+  TKSNotifyEvent OnClick;
+  TKSNotifyEvent OnDrag;
+};
+
+class TKSListBox : public TKSBasicGuiControl {
+ public:
+  explicit TKSListBox(TSprite* parent);
+  const char* ClassName() const override { return "TKSListBox"; }
+
+  void DoDraw() override;
+  void DoMove(float delta) override;
+  void OnMouseMove() override;
+  void OnMouseDown() override;
+  void OnMouseLeave() override;
+  void SetEnabled(bool enabled) override;
+  void Kill() override;
+
+  // The profile store's names, in store order; nothing selected, scrolled to the top.
+  void LoadProfiles();
+  void SelectItem(const std::string& text);
+  void ScrollUp();
+  void ScrollDown();
+  void ThumbDragged();
+  void UpdateThumb();
+  void Clear();
+  void AddItem(const std::string& text);
+  // The item record, nullptr when out of range.
+  const TLines* Item(int index) const;
+  int IndexOf(const std::string& text) const;
+  // Height of a row: a space in the small font.
+  float RowHeight() const;
+
+  int VisibleRows = 3;
+  float ListTop = 0.0f;
+  float ListBottom = 0.0f;
+  int MaxTopIndex = 0;
+  int TopIndex = 0;
+  int ItemIndex = -1;
+  int HoverRow = -1;
+  int Width = 220;
+  TKSNotifyEvent OnSelect;
+  std::string UpButtonName;
+  std::string DownButtonName;
+  std::string ThumbName;
+  int ItemCount = 0;
+  std::vector<TLines> Items;
+
+ private:
+  TKSUpDownButton* UpButton() const;
+  TKSUpDownButton* DownButton() const;
+  TKSTrackButton* Thumb() const;
+  // Free travel of the thumb between the arrows.
+  float ThumbSpan(const TKSUpDownButton& up, const TKSTrackButton& thumb) const;
+  // The largest row a in 0 .. VisibleRows with y - ListTop > r * a (0 if none).
+  int RowAt(float y) const;
+};
