@@ -200,8 +200,9 @@ int TSprite::Collision() {
 
 void TSprite::Move(float delta) {
   if (FDead || !Moved) return;
-  DoMove(delta);
+  // Children made during this step (by DoMove or a sibling) move from the next one.
   const std::size_t count = FChildren.size();
+  DoMove(delta);
   for (std::size_t i = 0; i < count && i < FChildren.size(); ++i) FChildren[i]->Move(delta);
 }
 

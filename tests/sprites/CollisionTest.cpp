@@ -94,6 +94,21 @@ const std::vector<TCollisionCase>& Cases() {
   return cases;
 }
 
+// Bursts into a new colliding sprite and releases the one it hit.
+class TBurstingSprite : public TSpriteEx {
+public:
+  using TSpriteEx::TSpriteEx;
+  void DoCollision(TSprite* other) override {
+    ++Hits;
+    other->Dead();
+    for (int i = 0; i < 10; ++i) {
+      auto* spark = new TSpriteEx(Engine());
+      ApplyShape(*spark, Circle(0, 0, 100));
+    }
+  }
+  int Hits = 0;
+};
+
 }  // namespace
 
 using SpriteCollision = TSpriteTest;
@@ -148,6 +163,18 @@ TEST_F(SpriteCollision, CollisionAgainstEverySpriteOfTheTree) {
 
   EXPECT_EQ(hero->Collision(), 2);
   EXPECT_THAT(Log, UnorderedElementsAre("hero:hit near", "near:hit hero", "hero:hit nested", "nested:hit hero"));
+}
+
+TEST_F(SpriteCollision, HandlersMayCreateAndReleaseSpritesDuringThePass) {
+  auto* hero = new TBurstingSprite(&Engine);
+  ApplyShape(*hero, Circle(0, 0, 10));
+  for (int i = 0; i < 3; ++i) ApplyShape(*new TSpriteEx(&Engine), Circle(1, 1, 1));
+  // The three targets are hit; the sparks made on the way wait for the next pass.
+  EXPECT_EQ(hero->Collision(), 3);
+  EXPECT_EQ(hero->Hits, 3);
+  EXPECT_EQ(Engine.DeadCount(), 3);
+  Engine.Dead();
+  EXPECT_EQ(hero->Collision(), 30);
 }
 
 TEST(CollisionShapes, SegmentsAndPoints) {

@@ -28,6 +28,18 @@ private:
   TSprite* FOther;
 };
 
+// Emits one child per move, as particle emitters do.
+class TEmitter : public TSpriteEx {
+public:
+  TEmitter(TSprite* parent, TEventLog& log) : TSpriteEx(parent), FLog(log) {}
+  void DoMove(float /*delta*/) override {
+    for (int i = 0; i < 20; ++i) new TLoggingSprite(this, FLog, "p" + std::to_string(Count()));
+  }
+
+private:
+  TEventLog& FLog;
+};
+
 }  // namespace
 
 using SpriteTree = TSpriteTest;
@@ -189,6 +201,19 @@ TEST_F(SpriteTree, MoveRunsDoMoveThenChildrenUnlessStopped) {
   child->Moved = true;
   Engine.Move(1.0f);
   EXPECT_THAT(Log, ElementsAre("other:step"));
+}
+
+TEST_F(SpriteTree, ChildrenCreatedDuringTheMoveStepWaitForTheNextOne) {
+  auto* emitter = new TEmitter(&Engine, Log);
+  Engine.Move(1.0f);
+  EXPECT_TRUE(Log.empty());  // the first twenty exist but have not moved
+  EXPECT_EQ(emitter->Count(), 20);
+  Engine.Move(1.0f);
+  EXPECT_EQ(static_cast<int>(Log.size()), 20);
+  EXPECT_EQ(emitter->Count(), 40);
+  emitter->Dead();
+  Engine.Dead();
+  EXPECT_EQ(Engine.SpriteCount(), 0);
 }
 
 TEST_F(SpriteTree, FindSpriteTakesTheFirstTopLevelSpriteOfThatExactName) {
