@@ -424,12 +424,30 @@ class TParser {
     if (onlyBar) Fail("'@BAR' is only for drum grid rows");
     if (kind == "comp") {
       PatternSteps(part, tokens);
+    } else if (kind == "copy") {
+      CopyPart(name, part, tokens);
     } else if (kind == "level") {
       if (tokens.size() != 2) Fail("usage: NAME: level EXPRESSION (0..127)");
       part.Level = static_cast<int>(Integer(tokens[1], "the level", 0, 127));
     } else {
       if (instrument.Drums) Fail("drum parts are written as 'grid' rows");
       Notes(name, part, instrument, tokens);
+    }
+  }
+
+  // "NAME: copy OTHER [SEMITONES]": OTHER's written notes of this section, transposed.
+  void CopyPart(const std::string& name, TPart& part, const std::vector<std::string>& tokens) {
+    if (tokens.size() < 2 || tokens.size() > 3) Fail("usage: NAME: copy OTHER [SEMITONES]");
+    const std::string& other = tokens[1];
+    if (other == name) Fail("'" + name + "' cannot copy itself");
+    const auto found = Current->Parts.find(other);
+    if (found == Current->Parts.end() || found->second.Notes.empty())
+      Fail("'" + other + "' has no written notes in section '" + Current->Name + "' to copy (write it first)");
+    const long shift = tokens.size() == 3 ? Integer(tokens[2], "the transposition", -48, 48) : 0;
+    for (TNote note : found->second.Notes) {
+      note.Pitch += static_cast<int>(shift);
+      if (note.Pitch < 0 || note.Pitch > 127) Fail("the copy moves a note outside the MIDI range");
+      part.Notes.push_back(note);
     }
   }
 

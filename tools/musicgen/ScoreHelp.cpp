@@ -46,6 +46,7 @@ comment, so c#4 is a note):
           conga, or a General MIDI drum note.
     NAME@B: grid ...            rows for bar B of the section only (a fill); they replace
                                 the other rows of that instrument in that bar
+    NAME: copy OTHER [SEMITONES]  OTHER's written notes in this section, transposed (doubling)
     NAME: level V               expression 0..127 of the instrument in this section
     mute NAME                   the instrument rests in this section
   end
