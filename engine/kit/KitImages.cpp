@@ -10,11 +10,11 @@
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
+std::string LowerName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
 }
 
 }  // namespace
@@ -35,7 +35,15 @@ TKitImages::TKitImages(TKitDevice& device)
 
 TKitImages::~TKitImages() = default;
 
-void TKitImages::Clear() { FImages.clear(); }
+void TKitImages::Clear() {
+  FImages.clear();
+  FIndex.clear();
+}
+
+void TKitImages::RebuildIndex() {
+  FIndex.clear();
+  for (std::size_t i = 0; i < FImages.size(); ++i) FIndex.emplace(LowerName(FImages[i]->FName), i);
+}
 
 TKitImage* TKitImages::LoadFromArchive(TKitArchive& archive, const std::string& key) {
   std::vector<std::uint8_t> bytes;
@@ -88,6 +96,7 @@ TKitImage* TKitImages::Store(const std::string& name, TKitSurfacePtr surface, in
   if (!image) {
     FImages.push_back(std::make_unique<TKitImage>());
     image = FImages.back().get();
+    FIndex.emplace(LowerName(name), FImages.size() - 1);
   }
   // A reload keeps the object, so pointers held by sprites stay valid.
   image->FName = name;
@@ -125,9 +134,8 @@ TKitImage* TKitImages::Find(std::string_view name) const {
 }
 
 int TKitImages::IndexOf(std::string_view name) const {
-  for (std::size_t i = 0; i < FImages.size(); ++i)
-    if (SameName(FImages[i]->FName, name)) return static_cast<int>(i);
-  return -1;
+  const auto found = FIndex.find(LowerName(name));
+  return found == FIndex.end() ? -1 : static_cast<int>(found->second);
 }
 
 TKitImage* TKitImages::Image(int index) const {
@@ -138,4 +146,5 @@ TKitImage* TKitImages::Image(int index) const {
 void TKitImages::Remove(int index) {
   if (index < 0 || index >= Count()) return;
   FImages.erase(FImages.begin() + index);
+  RebuildIndex();
 }

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TKitArchive;
@@ -78,9 +79,11 @@ private:
   TKitImage* Store(const std::string& name, TKitSurfacePtr surface, int patternWidth, int patternHeight);
   void MakeTexture(TKitImage& image);
   void ReleaseTextures();
+  void RebuildIndex();
 
   TKitDevice& FDevice;
   std::vector<std::unique_ptr<TKitImage>> FImages;
+  std::unordered_map<std::string, std::size_t> FIndex;  // lower-case name -> position
   std::string FLastError;
   TKitEvent::TSubscription FRestoreSubscription;
   TKitEvent::TSubscription FLostSubscription;
