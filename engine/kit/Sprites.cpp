@@ -112,14 +112,15 @@ void TSprite::DestroyChildren() {
 
 void TSprite::Draw() {
   if (!Visible) return;
-  if (InVisibleArea()) DoDraw();
+  DoDraw();
   DrawChildren();
 }
 
 void TSprite::DoDraw() {
   TKitCanvas* canvas = EngineCanvas();
+  if (!canvas || !InVisibleArea()) return;
   const TKitImage* image = Image();
-  if (!canvas || !image) return;
+  if (!image) return;
   canvas->DrawPattern(*image, PatternIndex, ScreenX(X), ScreenY(Y), KitColor4(KitWhite), BlendingEffect);
 }
 
@@ -285,8 +286,9 @@ TSpriteEx::TSpriteEx(TSprite* parent) : TSprite(parent) {}
 
 void TSpriteEx::DoDraw() {
   TKitCanvas* canvas = EngineCanvas();
+  if (!canvas || Alpha <= 0 || !InVisibleArea()) return;
   const TKitImage* image = Image();
-  if (!canvas || !image || Alpha <= 0) return;
+  if (!image) return;
   const TKitColor4 colors = KitColor4(DrawColor());
   const float x = ScreenX(X);
   const float y = ScreenY(Y);

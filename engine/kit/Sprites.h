@@ -64,9 +64,11 @@ public:
   TSprite& operator=(const TSprite&) = delete;
 
   // --- virtual operations, in slot order ---
-  // Draws itself (when visible and inside the visible area) and then its children.
+  // When visible: DoDraw, then the children in draw order.
   virtual void Draw();
-  // Draws the sprite's own picture: its image pattern at (X, Y), white.
+  // Draws the sprite's own picture: its image pattern at (X, Y), white; nothing
+  // when the picture lies outside the visible area. (Culling only the picture lets
+  // a subclass that draws texts elsewhere call it and still draw them.)
   virtual void DoDraw();
   virtual void DoMove(float delta);
   // Called by Collision(other) on both sprites of an overlapping pair.
@@ -114,6 +116,9 @@ public:
   TKitImage* Image() const;
   // Rectangle the sprite's picture covers, in world coordinates (used to cull).
   virtual TKitRect DrawBounds() const;
+  // Whether DrawBounds, shifted by the world offset, meets the engine's visible area.
+  // A sprite without a picture size is always in it.
+  bool InVisibleArea() const;
 
   // --- fields ---
   std::string Name;
@@ -153,7 +158,6 @@ private:
   void SortDrawListIfNeeded();
   void DrawChildren();
   void DestroyChildren();
-  bool InVisibleArea() const;
   void CollectColliders(std::vector<TSprite*>& out);
   bool Overlaps(const TSprite& other) const;
 

@@ -48,7 +48,7 @@ public:
   }
   ~TLoggingSprite() override { FLog.push_back(Name + ":freed"); }
 
-  void DoDraw() override { FLog.push_back(Name + ":draw"); }
+  void DoDraw() override { FLog.push_back(Name + (InVisibleArea() ? ":draw" : ":draw culled")); }
   void DoMove(float delta) override {
     TAnimatedSprite::DoMove(delta);
     FLog.push_back(Name + ":step");

@@ -96,14 +96,26 @@ TEST_F(SpriteTree, DrawingCullsToTheVisibleAreaShiftedByTheWorldOffset) {
   edge->X = 795;
   sizeless->X = -500;  // extent unknown: never culled
   Engine.Draw();
-  EXPECT_THAT(Log, ElementsAre("inside:draw", "edge:draw", "sizeless:draw"));
+  EXPECT_THAT(Log, ElementsAre("inside:draw", "left:draw culled", "edge:draw", "sizeless:draw"));
 
   Log.clear();
   Engine.WorldX = 700;  // the view is now x 700..1500
   inside->X = 1400;
   edge->X = 690;
   Engine.Draw();
-  EXPECT_THAT(Log, ElementsAre("inside:draw", "sizeless:draw"));
+  EXPECT_THAT(Log, ElementsAre("inside:draw", "left:draw culled", "edge:draw culled", "sizeless:draw"));
+
+  // Rotated and scaled pictures are culled by the circle they can sweep.
+  Log.clear();
+  Engine.WorldX = 0;
+  inside->SetDrawMode(1);  // centred on (X, Y); 10 x 10 at scale 2 reaches 14.2 out
+  inside->ScaleX = inside->ScaleY = 2;
+  inside->X = -14;
+  inside->Y = 300;
+  inside->Draw();
+  inside->X = -15;
+  inside->Draw();
+  EXPECT_THAT(Log, ElementsAre("inside:draw", "inside:draw culled"));
 }
 
 TEST_F(SpriteTree, ChildrenDrawAfterTheirParentAndHideWithIt) {
@@ -113,7 +125,7 @@ TEST_F(SpriteTree, ChildrenDrawAfterTheirParentAndHideWithIt) {
   parent->Width = parent->Height = 10;
   parent->X = -100;  // culled itself, its children still draw
   Engine.Draw();
-  EXPECT_THAT(Log, ElementsAre("child:draw", "grandchild:draw"));
+  EXPECT_THAT(Log, ElementsAre("parent:draw culled", "child:draw", "grandchild:draw"));
 
   Log.clear();
   parent->Visible = false;
