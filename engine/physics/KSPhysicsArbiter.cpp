@@ -164,27 +164,39 @@ void TPhysicsArbiterList::Add(IPhysicsArbiter Arbiter) {
 namespace {
 
 // The pair order decides which body is Body1, so a pair is the same either way round.
-bool IsPairOf(const TPhysicsArbiter& a, const IPhysicsBody& x, const IPhysicsBody& y) {
-  return (a.Body1() == x && a.Body2() == y) || (a.Body1() == y && a.Body2() == x);
+bool IsPairOf(const TPhysicsArbiter& a, const TPhysicsBody* x, const TPhysicsBody* y) {
+  const TPhysicsBody* b1 = a.Body1().get();
+  const TPhysicsBody* b2 = a.Body2().get();
+  return (b1 == x && b2 == y) || (b1 == y && b2 == x);
 }
 
 }  // namespace
+
+TPhysicsArbiter* TPhysicsArbiterList::FindIn(int Bucket, const TPhysicsBody* X, const TPhysicsBody* Y) const {
+  for (TPhysicsArbiter* a = FBuckets[static_cast<std::size_t>(Bucket)].get(); a != nullptr; a = a->FNext.get()) {
+    if (IsPairOf(*a, X, Y)) return a;
+  }
+  return nullptr;
+}
 
 IPhysicsArbiter TPhysicsArbiterList::Find(const IPhysicsBody& BodyA, const IPhysicsBody& BodyB) const {
   if (!BodyA || !BodyB) return nullptr;
   for (const IPhysicsArbiter* link = &FBuckets[static_cast<std::size_t>(BucketOf(*BodyA, *BodyB))];
        *link; link = &(*link)->FNext) {
-    if (IsPairOf(**link, BodyA, BodyB)) return *link;
+    if (IsPairOf(**link, BodyA.get(), BodyB.get())) return *link;
   }
   return nullptr;
 }
 
 void TPhysicsArbiterList::Remove(const IPhysicsBody& BodyA, const IPhysicsBody& BodyB) {
   if (!BodyA || !BodyB) return;
-  const int bucket = BucketOf(*BodyA, *BodyB);
-  IPhysicsArbiter* link = &FBuckets[static_cast<std::size_t>(bucket)];
+  RemoveFrom(BucketOf(*BodyA, *BodyB), BodyA.get(), BodyB.get());
+}
+
+void TPhysicsArbiterList::RemoveFrom(int Bucket, const TPhysicsBody* X, const TPhysicsBody* Y) {
+  IPhysicsArbiter* link = &FBuckets[static_cast<std::size_t>(Bucket)];
   const IPhysicsArbiter* previous = nullptr;
-  while (*link && !IsPairOf(**link, BodyA, BodyB)) {
+  while (*link && !IsPairOf(**link, X, Y)) {
     previous = link;
     link = &(*link)->FNext;
   }
@@ -192,7 +204,7 @@ void TPhysicsArbiterList::Remove(const IPhysicsBody& BodyA, const IPhysicsBody& 
   IPhysicsArbiter found = std::move(*link);
   *link = std::move(found->FNext);
   --FCount;
-  if (!FBuckets[static_cast<std::size_t>(bucket)]) MarkOccupied(bucket, false);
+  if (!FBuckets[static_cast<std::size_t>(Bucket)]) MarkOccupied(Bucket, false);
   // An iteration standing on the removed arbiter goes on from its predecessor, or from
   // the start of the same bucket.
   if (FCursorCurrent == found) {
@@ -200,7 +212,7 @@ void TPhysicsArbiterList::Remove(const IPhysicsBody& BodyA, const IPhysicsBody& 
       FCursorCurrent = *previous;
     } else {
       FCursorCurrent = nullptr;
-      FCursorIndex = bucket - 1;
+      FCursorIndex = Bucket - 1;
     }
   }
 }

@@ -55,8 +55,9 @@ class TPhysicsArbiterList {
 
   // Bucket of a pair: the same for either order of the two bodies.
   static int BucketOf(const TPhysicsBody& X, const TPhysicsBody& Y) {
-    return static_cast<int>(((X.AddressKey() + Y.AddressKey()) >> 4) & 0x3FFFu);
+    return BucketOfKeys(X.AddressKey(), Y.AddressKey());
   }
+  static int BucketOfKeys(std::uint32_t X, std::uint32_t Y) { return static_cast<int>(((X + Y) >> 4) & 0x3FFFu); }
 
   int Count() const { return FCount; }
   // No duplicate check: the pair pass adds only after Find failed.
@@ -85,7 +86,12 @@ class TPhysicsArbiterList {
   }
 
  private:
+  friend class TPhysicsWorld;
   static constexpr int WordCount = BucketCount / 64;
+
+  // Find and Remove with the pair's bucket already known (the pair pass keeps the keys).
+  TPhysicsArbiter* FindIn(int Bucket, const TPhysicsBody* X, const TPhysicsBody* Y) const;
+  void RemoveFrom(int Bucket, const TPhysicsBody* X, const TPhysicsBody* Y);
 
   // First non-empty bucket after Bucket, or BucketCount when there is none.
   int NextOccupiedBucket(int Bucket) const;

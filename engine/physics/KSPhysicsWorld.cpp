@@ -29,28 +29,32 @@ void TPhysicsWorld::BroadPhase() {
   TContactPair scratch{};
   const std::vector<IPhysicsBody>& bodies = FBodies->Items();
   const std::size_t n = bodies.size();
-  FShapes.resize(n);
-  for (std::size_t i = 0; i < n; ++i) FShapes[i] = TBoxShape::Of(*bodies[i]);
+  FEntries.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPhysicsBody& b = *bodies[i];
+    FEntries[i] = {TBoxShape::Of(b), b.AddressKey(), b.InvMass() != 0.0f};
+  }
 
   TPhysicsArbiterList& arbiters = *FArbiters;
   for (std::size_t i = 0; i < n; ++i) {
-    const IPhysicsBody& bi = bodies[i];
+    const TPairEntry& ei = FEntries[i];
     for (std::size_t j = i + 1; j < n; ++j) {
-      const IPhysicsBody& bj = bodies[j];
-      if (bi->InvMass() == 0.0f && bj->InvMass() == 0.0f) continue;
+      const TPairEntry& ej = FEntries[j];
+      if (!ei.Movable && !ej.Movable) continue;
       // The lower-ordered body is box A, so normals point from the arbiter's Body1.
-      const bool iLower = !OrdersBefore(*bj, *bi);
-      const TBoxShape& a = iLower ? FShapes[i] : FShapes[j];
-      const TBoxShape& b = iLower ? FShapes[j] : FShapes[i];
+      const bool iLower = ei.Key <= ej.Key;
+      const TBoxShape& a = iLower ? ei.Shape : ej.Shape;
+      const TBoxShape& b = iLower ? ej.Shape : ei.Shape;
       const int count = CannotTouch(a, b) ? 0 : Collide(scratch, a, b);
+      const int bucket = TPhysicsArbiterList::BucketOfKeys(ei.Key, ej.Key);
       if (count > 0) {
-        if (IPhysicsArbiter arbiter = arbiters.Find(bi, bj)) {
+        if (TPhysicsArbiter* arbiter = arbiters.FindIn(bucket, bodies[i].get(), bodies[j].get())) {
           arbiter->Update(scratch, count);
         } else {
-          arbiters.Add(TPhysicsArbiter::Create(bi, bj, scratch, count));
+          arbiters.Add(TPhysicsArbiter::Create(bodies[i], bodies[j], scratch, count));
         }
-      } else {
-        arbiters.Remove(bi, bj);
+      } else if (arbiters.FOccupied[static_cast<std::size_t>(bucket / 64)] >> (bucket % 64) & 1u) {
+        arbiters.RemoveFrom(bucket, bodies[i].get(), bodies[j].get());
       }
     }
   }

@@ -51,6 +51,12 @@ class TPhysicsWorld {
   TVector2 FGravity;
   int FIterations = 0;
   int FActive = 0;
-  // The bodies' boxes for the pair pass, kept so that a step does not allocate.
-  std::vector<TBoxShape> FShapes;
+  // What the pair pass reads of each body, side by side; kept so that a step does not
+  // allocate.
+  struct TPairEntry {
+    TBoxShape Shape;
+    std::uint32_t Key = 0;
+    bool Movable = false;
+  };
+  std::vector<TPairEntry> FEntries;
 };
