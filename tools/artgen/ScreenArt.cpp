@@ -560,7 +560,7 @@ void Splash(cairo_t* cr, const TArtFonts& fonts, double w, double h) {
   GoldTitle(cr, fonts, "Made with free software", w / 2, 228, 40);
   const char* lines[] = {"SDL2  \xC2\xB7  SDL2_image  \xC2\xB7  SDL2_mixer  \xC2\xB7  zlib",
                          "FreeType  \xC2\xB7  cairo  \xC2\xB7  Ogg Vorbis  \xC2\xB7  FluidSynth",
-                         "GNU gettext  \xC2\xB7  GoogleTest",
+                         "GNU gettext  \xC2\xB7  libpng",
                          "Fonts: Linux Libertine and Linux Biolinum"};
   fonts.UseSans(cr);
   double y = 290;
