@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
 
 namespace {
@@ -63,14 +64,14 @@ bool ShapesOverlap(const TShape& a, const TShape& b) {
   return kitcollision::PolygonsOverlap(a.Points(), b.Points());
 }
 
-// Mouse handlers may ask for the dead-sprite sweep; it waits until the dispatch
-// that holds sprite pointers is over.
-class TDispatchScope {
+// Handlers may ask for the dead-sprite sweep; it waits until the pass that holds
+// sprite pointers (move, draw, collision, mouse dispatch) is over.
+class TBusyScope {
 public:
-  explicit TDispatchScope(int& depth) : FDepth(depth) { ++FDepth; }
-  ~TDispatchScope() { --FDepth; }
-  TDispatchScope(const TDispatchScope&) = delete;
-  TDispatchScope& operator=(const TDispatchScope&) = delete;
+  explicit TBusyScope(int& depth) : FDepth(depth) { ++FDepth; }
+  ~TBusyScope() { --FDepth; }
+  TBusyScope(const TBusyScope&) = delete;
+  TBusyScope& operator=(const TBusyScope&) = delete;
 
 private:
   int& FDepth;
@@ -193,6 +194,7 @@ int TSprite::Collision() {
   // A snapshot: DoCollision may create sprites; none is freed before the sweep.
   std::vector<TSprite*> candidates;
   FEngine->CollectColliders(candidates);
+  const TBusyScope busy(FEngine->FBusyDepth);
   int hits = 0;
   for (TSprite* other : candidates)
     if (Collision(other)) ++hits;
@@ -201,6 +203,8 @@ int TSprite::Collision() {
 
 void TSprite::Move(float delta) {
   if (FDead || !Moved) return;
+  std::optional<TBusyScope> busy;
+  if (FEngine == this) busy.emplace(FEngine->FBusyDepth);
   // Children made during this step (by DoMove or a sibling) move from the next one.
   const std::size_t count = FChildren.size();
   DoMove(delta);
@@ -689,6 +693,7 @@ void TSpriteEngine::Draw() {
     TDrawingFlag(const TDrawingFlag&) = delete;
     TDrawingFlag& operator=(const TDrawingFlag&) = delete;
   } drawing(FDrawing);
+  const TBusyScope busy(FBusyDepth);
   DrawChildren();
 }
 
@@ -711,7 +716,7 @@ void TSpriteEngine::CheckImageList() {
 }
 
 void TSpriteEngine::Dead() {
-  if (FDispatchDepth > 0) return;
+  if (FBusyDepth > 0) return;
   while (!FDeadList.empty()) {
     TSprite* sprite = FDeadList.back();
     FDeadList.pop_back();
@@ -762,7 +767,7 @@ std::vector<TSpriteEx*> TSpriteEngine::HoverTargets() {
 }
 
 void TSpriteEngine::DispatchMouseMove() {
-  const TDispatchScope scope(FDispatchDepth);
+  const TBusyScope busy(FBusyDepth);
   for (TSpriteEx* sprite : HoverTargets()) {
     if (sprite->FDead || !sprite->MouseInside) continue;
     sprite->OnMouseMove();
@@ -771,7 +776,7 @@ void TSpriteEngine::DispatchMouseMove() {
 }
 
 void TSpriteEngine::DispatchMouseDown() {
-  const TDispatchScope scope(FDispatchDepth);
+  const TBusyScope busy(FBusyDepth);
   for (TSpriteEx* sprite : HoverTargets()) {
     if (sprite->FDead || !sprite->MouseInside) continue;
     sprite->Clicked = true;
@@ -780,7 +785,7 @@ void TSpriteEngine::DispatchMouseDown() {
 }
 
 void TSpriteEngine::DispatchMouseUp() {
-  const TDispatchScope scope(FDispatchDepth);
+  const TBusyScope busy(FBusyDepth);
   for (TSpriteEx* sprite : HoverTargets()) {
     if (sprite->FDead || !sprite->MouseInside) continue;
     const bool pressedHere = sprite->Clicked;
@@ -792,13 +797,13 @@ void TSpriteEngine::DispatchMouseUp() {
 }
 
 void TSpriteEngine::DispatchMouseDblClick() {
-  const TDispatchScope scope(FDispatchDepth);
+  const TBusyScope busy(FBusyDepth);
   for (TSpriteEx* sprite : HoverTargets())
     if (!sprite->FDead && sprite->MouseInside) sprite->OnMouseDblClick();
 }
 
 void TSpriteEngine::DispatchMouseWheel(int delta) {
-  const TDispatchScope scope(FDispatchDepth);
+  const TBusyScope busy(FBusyDepth);
   for (TSpriteEx* sprite : HoverTargets())
     if (!sprite->FDead && sprite->MouseInside) sprite->OnMouseWheel(delta);
 }

@@ -375,9 +375,9 @@ public:
   void Draw() override;  // children only, culled to the visible area
   const char* ClassName() const override { return "TSpriteEngine"; }
 
-  // Frees every sprite queued by Dead() (their children with them). Asked for from a
-  // mouse handler it does nothing: the dispatch holds sprite pointers; the next call
-  // sweeps.
+  // Frees every sprite queued by Dead() (their children with them). Asked for from
+  // inside the engine's move, draw, collision or mouse pass it does nothing (that
+  // pass holds sprite pointers); the next call sweeps.
   void Dead();
   // First top-level sprite of exactly that name (in creation order), else nullptr.
   TSprite* FindSprite(std::string_view name) const;
@@ -420,5 +420,5 @@ private:
   unsigned FImageEpoch = 1;
   const TKitImages* FSeenImages = nullptr;
   std::vector<std::pair<const TKitImage*, std::string>> FSeenImageList;
-  int FDispatchDepth = 0;  // the sweep waits while a mouse dispatch runs
+  int FBusyDepth = 0;  // the sweep waits while a pass over sprite pointers runs
 };

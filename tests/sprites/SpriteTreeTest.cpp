@@ -40,6 +40,17 @@ private:
   TEventLog& FLog;
 };
 
+// Releases itself and asks for the sweep from its own move step.
+class TSelfSweeper : public TLoggingSprite {
+public:
+  using TLoggingSprite::TLoggingSprite;
+  void DoMove(float delta) override {
+    TLoggingSprite::DoMove(delta);
+    Dead();
+    Engine()->Dead();
+  }
+};
+
 }  // namespace
 
 using SpriteTree = TSpriteTest;
@@ -226,6 +237,15 @@ TEST_F(SpriteTree, ChildrenCreatedDuringTheMoveStepWaitForTheNextOne) {
   emitter->Dead();
   Engine.Dead();
   EXPECT_EQ(Engine.SpriteCount(), 0);
+}
+
+TEST_F(SpriteTree, ASweepAskedForDuringTheMoveStepWaitsForItsEnd) {
+  new TSelfSweeper(&Engine, Log, "sweeper");
+  new TLoggingSprite(&Engine, Log, "after");
+  Engine.Move(1.0f);
+  EXPECT_THAT(Log, ElementsAre("sweeper:step", "after:step"));
+  Engine.Dead();
+  EXPECT_THAT(Log, ElementsAre("sweeper:step", "after:step", "sweeper:freed"));
 }
 
 TEST_F(SpriteTree, FindSpriteTakesTheFirstTopLevelSpriteOfThatExactName) {
