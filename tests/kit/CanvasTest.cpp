@@ -210,3 +210,63 @@ TEST(KitDevice, WindowTargetPresentsIntoThePanelAndFallsBackToSoftware) {
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+namespace {
+
+// Where a drawn picture landed: its bounding box and the centre of its yellow half.
+struct TPlacement {
+  int MinX = 9999, MaxX = -1, MinY = 9999, MaxY = -1;
+  double YellowX = 0, YellowY = 0;
+};
+
+TPlacement Placement(const std::vector<std::uint32_t>& pixels) {
+  TPlacement p;
+  long sumX = 0, sumY = 0, yellow = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const TKitColor c = FromArgb(pixels[static_cast<std::size_t>(y * 800 + x)]);
+      if (c.R + c.G + c.B == 0) continue;
+      p.MinX = std::min(p.MinX, x), p.MaxX = std::max(p.MaxX, x);
+      p.MinY = std::min(p.MinY, y), p.MaxY = std::max(p.MaxY, y);
+      if (c.R > 200 && c.G > 200 && c.B < 60) sumX += x, sumY += y, ++yellow;
+    }
+  if (yellow > 0) p.YellowX = double(sumX) / double(yellow), p.YellowY = double(sumY) / double(yellow);
+  return p;
+}
+
+}  // namespace
+
+TEST_F(TKitCanvasTest, OneColourAndFourColourQuadsAgreeOnPlacement) {
+  // One colour goes through SDL's copy path, four colours through geometry: the same
+  // turn, pivot, negative scale and mirror must land the picture in the same place
+  // (the two rasterisers may differ by about a pixel).
+  struct TCase {
+    float Angle, ScaleX, ScaleY, PivotX, PivotY;
+    bool MirrorX, MirrorY;
+  };
+  const TCase cases[] = {
+      {0.6f, 2.0f, 1.5f, 0.5f, 0.5f, false, false},
+      {-1.2f, 1.0f, 3.0f, 0.0f, 1.0f, true, false},
+      {2.5f, -2.0f, 2.0f, 0.25f, 0.5f, false, true},
+  };
+  const TKitColor almostWhite = KitColor(255, 255, 255, 254);
+  for (const TCase& c : cases) {
+    std::vector<TPlacement> placements;
+    for (const TKitColor4& colors : {KitColor4(KitWhite), TKitColor4{KitWhite, KitWhite, KitWhite, almostWhite}}) {
+      Frame(KitBlack, [&] {
+        Canvas.DrawRotated(*Halves, 0, 400, 300, c.Angle, c.ScaleX, c.ScaleY, c.PivotX, c.PivotY, c.MirrorX,
+                           c.MirrorY, colors, KitEffectNormal);
+      });
+      placements.push_back(Placement(Pixels));
+    }
+    const TPlacement& copy = placements[0];
+    const TPlacement& geometry = placements[1];
+    EXPECT_GT(copy.MaxX - copy.MinX, 20) << c.Angle;
+    EXPECT_NEAR(copy.MinX, geometry.MinX, 2) << c.Angle;
+    EXPECT_NEAR(copy.MaxX, geometry.MaxX, 2) << c.Angle;
+    EXPECT_NEAR(copy.MinY, geometry.MinY, 2) << c.Angle;
+    EXPECT_NEAR(copy.MaxY, geometry.MaxY, 2) << c.Angle;
+    EXPECT_NEAR(copy.YellowX, geometry.YellowX, 1.5) << c.Angle;
+    EXPECT_NEAR(copy.YellowY, geometry.YellowY, 1.5) << c.Angle;
+  }
+}
