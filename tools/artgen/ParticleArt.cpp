@@ -128,6 +128,19 @@ void ButterflyFrame(cairo_t* cr, double cx, double cy, double s, double open) {
     cairo_close_path(cr);
     VerticalGradient(cr, -0.45 * s, 0.05 * s, Hex(0xffc25a), Hex(0xe0661e));
     cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    SetColor(cr, Hex(0x2b170c), 0.9);
+    cairo_set_line_width(cr, 3.2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 0.04 * s, -0.02 * s);
+    cairo_line_to(cr, 0.36 * s, -0.3 * s);
+    cairo_move_to(cr, 0.05 * s, 0.0);
+    cairo_line_to(cr, 0.42 * s, -0.14 * s);
+    SetColor(cr, Hex(0x2b170c), 0.7);
+    cairo_set_line_width(cr, 0.9);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     Outline(cr, Ink, 1.3);
     // Hindwing.
     cairo_new_path(cr);

@@ -468,6 +468,24 @@ void Kestrel(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
     VerticalGradient(cr, -s * 0.35, s * 0.1, Hex(0xd98a4a), Hex(0x8a4a22));
     cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    // Dark flight feathers at the tip and the kestrel's spotted back.
+    Circle(cr, side * s * 0.9, -s * 0.2, s * 0.34);
+    RadialGlow(cr, side * s * 0.9, -s * 0.2, s * 0.34, Hex(0x2b170c), 0.85, 0.0);
+    cairo_fill(cr);
+    for (int k = 0; k < 7; ++k) {
+      const double sx = side * s * (0.16 + k * 0.055), sy = -s * (0.06 + 0.16 * std::sin(k * 0.5 + 0.4));
+      cairo_save(cr);
+      cairo_translate(cr, sx, sy);
+      cairo_scale(cr, 1.0, 0.55);
+      Circle(cr, 0, 0, s * 0.016);
+      cairo_restore(cr);
+    }
+    SetColor(cr, Hex(0x2b170c), 0.7);
+    cairo_fill(cr);
+    cairo_restore(cr);
     Outline(cr, Ink, s * 0.018);
     for (int f = 0; f < 4; ++f) {
       const double fx = side * s * (0.56 + f * 0.09);
@@ -501,19 +519,42 @@ void Kestrel(cairo_t* cr, double cx, double cy, double s) {
   VerticalGradient(cr, -s * 0.14, s * 0.18, Hex(0xfbe6c4), Hex(0xd9a86a));
   cairo_fill_preserve(cr);
   Outline(cr, Ink, s * 0.018);
-  Circle(cr, 0, -s * 0.17, s * 0.085);
-  VerticalGradient(cr, -s * 0.26, -s * 0.09, Hex(0x9aa4b8), Hex(0x5d6a82));
+  // Head seen from the front: blue-grey crown, cream face, dark moustache stripes.
+  cairo_save(cr);
+  cairo_translate(cr, 0, -s * 0.17);
+  cairo_scale(cr, 1.0, 1.05);
+  Circle(cr, 0, 0, s * 0.088);
+  cairo_restore(cr);
+  VerticalGradient(cr, -s * 0.26, -s * 0.08, Hex(0xfdf0d8), Hex(0xe8c898));
   cairo_fill_preserve(cr);
-  Outline(cr, Ink, s * 0.018);
-  cairo_move_to(cr, -s * 0.02, -s * 0.1);
-  cairo_line_to(cr, 0, -s * 0.06);
-  cairo_line_to(cr, s * 0.02, -s * 0.1);
-  FillOutline(cr, Hex(0xf2c040), Ink, s * 0.008);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -s * 0.1, -s * 0.27, s * 0.2, s * 0.07);
+  VerticalGradient(cr, -s * 0.27, -s * 0.2, Hex(0x8a98b4), Hex(0x6a7896));
+  cairo_fill(cr);
   for (int side : {-1, 1}) {
-    Circle(cr, side * s * 0.035, -s * 0.18, s * 0.016);
+    cairo_move_to(cr, side * s * 0.03, -s * 0.17);
+    cairo_curve_to(cr, side * s * 0.055, -s * 0.15, side * s * 0.06, -s * 0.12, side * s * 0.05, -s * 0.1);
+    cairo_curve_to(cr, side * s * 0.035, -s * 0.12, side * s * 0.03, -s * 0.15, side * s * 0.03, -s * 0.17);
+    SetColor(cr, Hex(0x2b170c), 0.85);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  Outline(cr, Ink, s * 0.016);
+  for (int side : {-1, 1}) {
+    Circle(cr, side * s * 0.036, -s * 0.185, s * 0.02);
+    FillOutline(cr, Hex(0xf2c040), Ink, s * 0.006);
+    Circle(cr, side * s * 0.036, -s * 0.185, s * 0.011);
     SetColor(cr, Ink);
     cairo_fill(cr);
   }
+  cairo_new_path(cr);
+  cairo_move_to(cr, -s * 0.018, -s * 0.16);
+  cairo_curve_to(cr, -s * 0.015, -s * 0.135, -s * 0.005, -s * 0.125, 0, -s * 0.118);
+  cairo_curve_to(cr, s * 0.005, -s * 0.125, s * 0.015, -s * 0.135, s * 0.018, -s * 0.16);
+  cairo_close_path(cr);
+  FillOutline(cr, Hex(0x4a4e5a), Ink, s * 0.006);
   cairo_restore(cr);
 }
 
