@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "KSConfig.h"
 #include "KSEngineReport.h"
+#include "KSFullscreen.h"
 #include "KSMath.h"
 #include "KSUnit1.h"
 #include "KSUtils.h"
@@ -138,6 +140,7 @@ void TKSEngine::Startup() {
   Device->Windowed = true;
 
   // 16. Display mode.
+  FullScreen = MakeOwned<TKSFullScreen>(Form.SdlWindow());
   ApplyDisplayMode();
 
   // 17.-18. Device start; ReloadGraphics runs on its initialised event.
@@ -180,9 +183,26 @@ void TKSEngine::Startup() {
 }
 
 void TKSEngine::ReadConfiguration() {
-  Title = "Sentinel of Marisol";
-  Charset = "EastEurope";
-  Language = "en";
+  // Throws "<path> is not exists!" for a missing file; damaged text keeps the defaults.
+  TKSConfig config;
+  if (!ReadConfig(ConfigPath, *Streams, config)) {
+    std::cerr << "sentinel: " << ConfigPath << " is damaged; missing settings take their defaults\n";
+  }
+  Title = config.Title;
+  Charset = config.Charset;
+  Language = config.Language;
+  UserMode = config.UserMode;
+  OnlyFPS = config.OnlyFPS;
+  BackColor = {config.BackColorR, config.BackColorG, config.BackColorB};
+  MaxFPS = config.MaxFPS;
+  SplashCount = config.SplashCount;
+  DefaultFullscreen = config.DefaultFullscreen;
+  DefaultVSync = config.DefaultVSync;
+  DefaultWidescreen = config.DefaultWidescreen;
+  DefaultDirectX9 = config.DefaultDirectX9;
+  DefaultCustomCursors = config.DefaultCustomCursors;
+  DefaultMusicVolume = config.DefaultMusicVolume;
+  DefaultSoundVolume = config.DefaultSoundVolume;
 }
 
 void TKSEngine::LoadSoundArchive(const std::string& path, bool music) {
@@ -247,6 +267,7 @@ void TKSEngine::Shutdown() {
   World.reset();
 
   // 4. Display mode.
+  FullScreen.reset();
 
   // 6. Sound.
   if (SoundEngine) SoundEngine->StopAll();
@@ -265,18 +286,46 @@ void TKSEngine::Shutdown() {
 }
 
 void TKSEngine::ApplyDisplayMode() {
-  const int targetWidth = Device->Width;
-  const int targetHeight = Device->Height;
-  // Windowed: the panel is the device size and the window is centred on the desktop.
-  Form.Panel1 = {0, 0, Device->Width, Device->Height};
-  Form.SetBorderStyle(TKSBorderStyle::Single);
-  Form.SetClientSize(Device->Width, Device->Height);
-  Form.SetPosition(DesktopWidth / 2 - Device->Width / 2, DesktopHeight / 2 - Device->Height / 2);
-  (void)targetWidth;
-  (void)targetHeight;
+  const bool fullscreen = !Form.Headless() && ProfileFullscreen();
+  // 1. Modern systems change the display to the device's size.
+  FullScreen->SetResolutionMode(Device->BitDepth == 32 ? TResMode::sr800x600x32 : TResMode::sr800x600x16);
+  if (fullscreen) {
+    // 2. Borderless over the whole display; on a wider desktop the 4:3 picture can
+    // keep its shape, pillar-boxed in the middle.
+    Form.SetBorderStyle(TKSBorderStyle::None);
+    FullScreen->SetActive(true);
+    // The display may show a real 800 x 600 mode or, failing that, the desktop: the
+    // window's size after the switch is the target either way.
+    const int targetWidth = Form.ClientWidth() > 0 ? Form.ClientWidth() : Device->Width;
+    const int targetHeight = Form.ClientHeight() > 0 ? Form.ClientHeight() : Device->Height;
+    const double r = (static_cast<double>(DesktopWidth) / DesktopHeight) /
+                     (static_cast<double>(Device->Width) / Device->Height);
+    TKSPanel panel;
+    if (r > 1.0 && ProfileWidescreen()) {
+      panel.Height = targetHeight;
+      panel.Width = static_cast<int>(targetWidth / r);
+    } else {
+      panel.Width = targetWidth;
+      panel.Height = targetHeight;
+    }
+    panel.Left = targetWidth / 2 - panel.Width / 2;
+    panel.Top = targetHeight / 2 - panel.Height / 2;
+    Form.Panel1 = panel;
+  } else {
+    // 3. A bordered window of the device's size, centred on the desktop.
+    FullScreen->SetActive(false);
+    Form.Panel1 = {0, 0, Device->Width, Device->Height};
+    Form.SetBorderStyle(TKSBorderStyle::Single);
+    Form.SetClientSize(Device->Width, Device->Height);
+    Form.SetPosition(DesktopWidth / 2 - Device->Width / 2, DesktopHeight / 2 - Device->Height / 2);
+  }
   Form.ApplyPanel();
+  // 4.
   if (Timer) Timer->Reset();
 }
+
+bool TKSEngine::ProfileFullscreen() const { return false; }
+bool TKSEngine::ProfileWidescreen() const { return false; }
 
 void TKSEngine::SetCommand(std::uint8_t command) {
   CommandTick = 0;

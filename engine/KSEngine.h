@@ -110,7 +110,6 @@ class TKSEngine {
   int MaxFPS = 30;
   TKSColor3 BackColor;
   int SplashCount = 0;
-  std::vector<std::string> Splashes;  // splash image names from the configuration
   bool DefaultFullscreen = true;
   bool DefaultVSync = true;
   bool DefaultWidescreen = false;
@@ -149,6 +148,8 @@ class TKSEngine {
 
  private:
   void ReadConfiguration();
+  bool ProfileFullscreen() const;
+  bool ProfileWidescreen() const;
   void LoadSoundArchive(const std::string& path, bool music);
 
   std::mt19937 RandomGenerator;
