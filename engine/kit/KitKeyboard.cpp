@@ -53,10 +53,7 @@ int TKitKeyboard::CodeFromScancode(SDL_Scancode scancode) {
 
 void TKitKeyboard::SetKey(int code, bool down) {
   if (!Valid(code) || code == 0) return;
-  const auto i = static_cast<std::size_t>(code);
-  if (down && !FLive[i]) FDownSince[i] = true;
-  if (!down && FLive[i]) FUpSince[i] = true;
-  FLive[i] = down;
+  FLive[static_cast<std::size_t>(code)] = down;
 }
 
 void TKitKeyboard::HandleEvent(const SDL_Event& event) {
@@ -70,15 +67,16 @@ void TKitKeyboard::ReleaseAll() {
 }
 
 void TKitKeyboard::Update() {
+  FPrevious = FHeld;
   FHeld = FLive;
-  FPressed = FDownSince;
-  FReleased = FUpSince;
-  FDownSince.fill(false);
-  FUpSince.fill(false);
 }
 
 bool TKitKeyboard::Held(int code) const { return Valid(code) && FHeld[static_cast<std::size_t>(code)]; }
 
-bool TKitKeyboard::Pressed(int code) const { return Valid(code) && FPressed[static_cast<std::size_t>(code)]; }
+bool TKitKeyboard::Pressed(int code) const {
+  return Valid(code) && FHeld[static_cast<std::size_t>(code)] && !FPrevious[static_cast<std::size_t>(code)];
+}
 
-bool TKitKeyboard::Released(int code) const { return Valid(code) && FReleased[static_cast<std::size_t>(code)]; }
+bool TKitKeyboard::Released(int code) const {
+  return Valid(code) && !FHeld[static_cast<std::size_t>(code)] && FPrevious[static_cast<std::size_t>(code)];
+}

@@ -19,12 +19,12 @@ public:
   // Every live key up (window focus lost).
   void ReleaseAll();
 
-  // Snapshot of the live state; the edges are those since the previous Update().
+  // Snapshot of the live state, as a poll of the device would take it.
   void Update();
   bool Held(int code) const;
-  // Went down since the previous update (also for a tap that already ended).
+  // Down at this update, up at the previous one.
   bool Pressed(int code) const;
-  // Went up since the previous update.
+  // Up at this update, down at the previous one.
   bool Released(int code) const;
 
   // DirectInput number of an SDL scancode; 0 when the key has none.
@@ -33,9 +33,6 @@ public:
 private:
   static bool Valid(int code) { return code >= 0 && code < KeyCount; }
   std::array<bool, KeyCount> FLive{};
-  std::array<bool, KeyCount> FDownSince{};
-  std::array<bool, KeyCount> FUpSince{};
   std::array<bool, KeyCount> FHeld{};
-  std::array<bool, KeyCount> FPressed{};
-  std::array<bool, KeyCount> FReleased{};
+  std::array<bool, KeyCount> FPrevious{};
 };

@@ -33,14 +33,22 @@ TEST(KitKeyboard, PressedAndReleasedAreEdgesBetweenUpdates) {
   EXPECT_FALSE(keyboard.Released(57));
 }
 
-TEST(KitKeyboard, ATapBetweenTwoUpdatesIsStillSeen) {
+TEST(KitKeyboard, OnlyTheStateAtEachUpdateCounts) {
   TKitKeyboard keyboard;
+  // A tap that begins and ends between two polls is never seen.
   keyboard.SetKey(28, true);
   keyboard.SetKey(28, false);
   keyboard.Update();
-  EXPECT_TRUE(keyboard.Pressed(28));
-  EXPECT_TRUE(keyboard.Released(28));
+  EXPECT_FALSE(keyboard.Pressed(28));
   EXPECT_FALSE(keyboard.Held(28));
+  // Without updates (a frame fading in) the snapshot and its edges stay as they were.
+  keyboard.SetKey(30, true);
+  keyboard.Update();
+  keyboard.SetKey(30, false);
+  EXPECT_TRUE(keyboard.Pressed(30));
+  EXPECT_TRUE(keyboard.Held(30));
+  keyboard.Update();
+  EXPECT_TRUE(keyboard.Released(30));
 }
 
 TEST(KitKeyboard, SdlEventsMapToDirectInputNumbers) {
