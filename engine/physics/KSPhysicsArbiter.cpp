@@ -20,26 +20,12 @@ float EffectiveMass(const TPhysicsBody& b1, const TPhysicsBody& b2, const TVecto
   return 1.0f / k;
 }
 
-void ApplyToVelocities(TPhysicsBody& b1, TPhysicsBody& b2, const TVector2& r1, const TVector2& r2,
-                       const TVector2& impulse) {
-  b1.VelocityRef() -= b1.InvMass() * impulse;
-  b1.SetAngularVelocity(b1.AngularVelocity() - b1.InvInertia() * Cross(r1, impulse));
-  b2.VelocityRef() += b2.InvMass() * impulse;
-  b2.SetAngularVelocity(b2.AngularVelocity() + b2.InvInertia() * Cross(r2, impulse));
-}
-
 void ApplyToBiasVelocities(TPhysicsBody& b1, TPhysicsBody& b2, const TVector2& r1,
                            const TVector2& r2, const TVector2& impulse) {
   b1.BiasVelocityRef() -= b1.InvMass() * impulse;
   b1.SetBiasAngularVelocity(b1.BiasAngularVelocity() - b1.InvInertia() * Cross(r1, impulse));
   b2.BiasVelocityRef() += b2.InvMass() * impulse;
   b2.SetBiasAngularVelocity(b2.BiasAngularVelocity() + b2.InvInertia() * Cross(r2, impulse));
-}
-
-TVector2 RelativeVelocity(const TPhysicsBody& b1, const TPhysicsBody& b2, const TVector2& r1,
-                          const TVector2& r2) {
-  return b2.Velocity() + Cross(b2.AngularVelocity(), r2) - b1.Velocity() -
-         Cross(b1.AngularVelocity(), r1);
 }
 
 }  // namespace
@@ -96,7 +82,7 @@ void TPhysicsArbiter::PreStep(float InvDt) {
     c.MassTangent = EffectiveMass(b1, b2, r1, r2, tangent);
     c.Bias = -ContactBiasFactor * InvDt * std::min(0.0f, c.Separation + AllowedPenetration);
     // Warm start; the bias impulse is not carried into the new step's velocities.
-    ApplyToVelocities(b1, b2, r1, r2, c.Pn * c.Normal + c.Pt * tangent);
+    ApplyPairImpulse(b1, b2, r1, r2, c.Pn * c.Normal + c.Pt * tangent);
   }
 }
 
@@ -113,7 +99,7 @@ void TPhysicsArbiter::ApplyImpulse() {
     const float pn0 = c.Pn;
     c.Pn = std::max(pn0 + dPn, 0.0f);
     dPn = c.Pn - pn0;
-    ApplyToVelocities(b1, b2, c.R1, c.R2, dPn * c.Normal);
+    ApplyPairImpulse(b1, b2, c.R1, c.R2, dPn * c.Normal);
 
     const TVector2 dvb = b2.BiasVelocity() + Cross(b2.BiasAngularVelocity(), c.R2) - b1.BiasVelocity() -
                          Cross(b1.BiasAngularVelocity(), c.R1);
@@ -130,7 +116,7 @@ void TPhysicsArbiter::ApplyImpulse() {
     const float pt0 = c.Pt;
     c.Pt = std::max(std::min(pt0 + dPt, maxPt), -maxPt);
     dPt = c.Pt - pt0;
-    ApplyToVelocities(b1, b2, c.R1, c.R2, dPt * tangent);
+    ApplyPairImpulse(b1, b2, c.R1, c.R2, dPt * tangent);
   }
 }
 

@@ -79,6 +79,22 @@ class TPhysicsBody {
   std::uint32_t FSerial = 0;
 };
 
+// Applies the impulse to body 2 and its opposite to body 1, at the offsets r1 and r2 from
+// their centres.
+inline void ApplyPairImpulse(TPhysicsBody& b1, TPhysicsBody& b2, const TVector2& r1, const TVector2& r2,
+                             const TVector2& impulse) {
+  b1.VelocityRef() -= b1.InvMass() * impulse;
+  b1.SetAngularVelocity(b1.AngularVelocity() - b1.InvInertia() * Cross(r1, impulse));
+  b2.VelocityRef() += b2.InvMass() * impulse;
+  b2.SetAngularVelocity(b2.AngularVelocity() + b2.InvInertia() * Cross(r2, impulse));
+}
+
+// Velocity of body 2's point at r2 relative to body 1's point at r1.
+inline TVector2 RelativeVelocity(const TPhysicsBody& b1, const TPhysicsBody& b2, const TVector2& r1,
+                                 const TVector2& r2) {
+  return b2.Velocity() + Cross(b2.AngularVelocity(), r2) - b1.Velocity() - Cross(b1.AngularVelocity(), r1);
+}
+
 // Lower and higher of two bodies in pair order.
 inline bool OrdersBefore(const TPhysicsBody& a, const TPhysicsBody& b) {
   return a.AddressKey() < b.AddressKey();

@@ -11,6 +11,9 @@ constexpr float AbsoluteTolerance = 0.01f;
 
 enum class TAxis { FaceAX, FaceAY, FaceBX, FaceBY };
 
+// The axis turned to point along d, i.e. from A towards B.
+TVector2 Towards(float d, const TVector2& axis) { return d > 0.0f ? axis : -axis; }
+
 TClipVertex Vertex(float x, float y, std::uint8_t inEdge2, std::uint8_t outEdge2) {
   TClipVertex v;
   v.V = {x, y};
@@ -101,72 +104,36 @@ int Collide(TContactPair& Contacts, const TBoxShape& A, const TBoxShape& B) {
 
   TAxis axis = TAxis::FaceAX;
   float separation = faceA.x;
-  TVector2 normal = dA.x > 0.0f ? rotA.col1 : -rotA.col1;
+  TVector2 normal = Towards(dA.x, rotA.col1);
   if (faceA.y > RelativeTolerance * separation + AbsoluteTolerance * hA.y) {
     axis = TAxis::FaceAY;
     separation = faceA.y;
-    normal = dA.y > 0.0f ? rotA.col2 : -rotA.col2;
+    normal = Towards(dA.y, rotA.col2);
   }
   if (faceB.x > RelativeTolerance * separation + AbsoluteTolerance * hB.x) {
     axis = TAxis::FaceBX;
     separation = faceB.x;
-    normal = dB.x > 0.0f ? rotB.col1 : -rotB.col1;
+    normal = Towards(dB.x, rotB.col1);
   }
   if (faceB.y > RelativeTolerance * separation + AbsoluteTolerance * hB.y) {
     axis = TAxis::FaceBY;
-    normal = dB.y > 0.0f ? rotB.col2 : -rotB.col2;
+    normal = Towards(dB.y, rotB.col2);
   }
 
-  TVector2 frontNormal;
-  TVector2 sideNormal;
-  float front = 0.0f;
-  float side = 0.0f;
-  float sideHalf = 0.0f;
-  std::uint8_t negEdge = 0;
-  std::uint8_t posEdge = 0;
-  TClipPair incident;
-  switch (axis) {
-    case TAxis::FaceAX:
-      frontNormal = normal;
-      front = Dot(posA, frontNormal) + hA.x;
-      sideNormal = rotA.col2;
-      side = Dot(posA, sideNormal);
-      sideHalf = hA.y;
-      negEdge = 3;
-      posEdge = 1;
-      incident = ComputeIncidentEdge(hB, posB, rotB, frontNormal);
-      break;
-    case TAxis::FaceAY:
-      frontNormal = normal;
-      front = Dot(posA, frontNormal) + hA.y;
-      sideNormal = rotA.col1;
-      side = Dot(posA, sideNormal);
-      sideHalf = hA.x;
-      negEdge = 2;
-      posEdge = 4;
-      incident = ComputeIncidentEdge(hB, posB, rotB, frontNormal);
-      break;
-    case TAxis::FaceBX:
-      frontNormal = -normal;
-      front = Dot(posB, frontNormal) + hB.x;
-      sideNormal = rotB.col2;
-      side = Dot(posB, sideNormal);
-      sideHalf = hB.y;
-      negEdge = 3;
-      posEdge = 1;
-      incident = ComputeIncidentEdge(hA, posA, rotA, frontNormal);
-      break;
-    case TAxis::FaceBY:
-      frontNormal = -normal;
-      front = Dot(posB, frontNormal) + hB.y;
-      sideNormal = rotB.col1;
-      side = Dot(posB, sideNormal);
-      sideHalf = hB.x;
-      negEdge = 2;
-      posEdge = 4;
-      incident = ComputeIncidentEdge(hA, posA, rotA, frontNormal);
-      break;
-  }
+  // The reference face: the chosen face of its box; the other box gives the incident edge.
+  const bool onB = axis == TAxis::FaceBX || axis == TAxis::FaceBY;
+  const bool xAxis = axis == TAxis::FaceAX || axis == TAxis::FaceBX;
+  const TBoxShape& reference = onB ? B : A;
+  const TBoxShape& incidentBox = onB ? A : B;
+  const TVector2 frontNormal = onB ? -normal : normal;
+  const float front = Dot(reference.Position, frontNormal) + (xAxis ? reference.HalfSize.x : reference.HalfSize.y);
+  const TVector2 sideNormal = xAxis ? reference.Rot.col2 : reference.Rot.col1;
+  const float side = Dot(reference.Position, sideNormal);
+  const float sideHalf = xAxis ? reference.HalfSize.y : reference.HalfSize.x;
+  const std::uint8_t negEdge = xAxis ? 3 : 2;
+  const std::uint8_t posEdge = xAxis ? 1 : 4;
+  const TClipPair incident =
+      ComputeIncidentEdge(incidentBox.HalfSize, incidentBox.Position, incidentBox.Rot, frontNormal);
   const float negSide = -side + sideHalf;
   const float posSide = side + sideHalf;
 
@@ -175,7 +142,6 @@ int Collide(TContactPair& Contacts, const TBoxShape& A, const TBoxShape& B) {
   TClipPair clip2;
   if (ClipSegmentToLine(clip2, clip1, sideNormal, posSide, posEdge) < 2) return 0;
 
-  const bool flip = axis == TAxis::FaceBX || axis == TAxis::FaceBY;
   int numContacts = 0;
   for (const TClipVertex& v : clip2) {
     const float sep = Dot(frontNormal, v.V) - front;
@@ -185,7 +151,7 @@ int Collide(TContactPair& Contacts, const TBoxShape& A, const TBoxShape& B) {
       contact.Normal = normal;
       // Moved onto the reference face.
       contact.Position = v.V - sep * frontNormal;
-      contact.Feature = flip ? Flip(v.Fp) : v.Fp;
+      contact.Feature = onB ? Flip(v.Fp) : v.Fp;
     }
   }
   return numContacts;

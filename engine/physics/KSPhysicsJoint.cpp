@@ -46,22 +46,15 @@ void TPhysicsJoint::PreStep(float InvDt) {
   const TVector2 dp = (b2.Position() + FR2) - (b1.Position() + FR1);
   FBias = -FBiasFactor * InvDt * dp;
 
-  b1.VelocityRef() -= b1.InvMass() * FP;
-  b1.SetAngularVelocity(b1.AngularVelocity() - b1.InvInertia() * Cross(FR1, FP));
-  b2.VelocityRef() += b2.InvMass() * FP;
-  b2.SetAngularVelocity(b2.AngularVelocity() + b2.InvInertia() * Cross(FR2, FP));
+  ApplyPairImpulse(b1, b2, FR1, FR2, FP);  // warm start
 }
 
 void TPhysicsJoint::ApplyImpulse() {
   TPhysicsBody& b1 = *FBody1;
   TPhysicsBody& b2 = *FBody2;
-  const TVector2 dv = b2.Velocity() + Cross(b2.AngularVelocity(), FR2) - b1.Velocity() -
-                      Cross(b1.AngularVelocity(), FR1);
+  const TVector2 dv = RelativeVelocity(b1, b2, FR1, FR2);
   const TVector2 impulse = FM * (FBias - dv - FSoftness * FP);
 
-  b1.VelocityRef() -= b1.InvMass() * impulse;
-  b1.SetAngularVelocity(b1.AngularVelocity() - b1.InvInertia() * Cross(FR1, impulse));
-  b2.VelocityRef() += b2.InvMass() * impulse;
-  b2.SetAngularVelocity(b2.AngularVelocity() + b2.InvInertia() * Cross(FR2, impulse));
+  ApplyPairImpulse(b1, b2, FR1, FR2, impulse);
   FP += impulse;
 }
