@@ -34,7 +34,8 @@ constexpr std::size_t kLazyLimit = 64;
 // Bytes before the start of the data read as spaces, as every lh5 decoder assumes.
 constexpr std::uint8_t kWindowFill = 0x20;
 
-[[noreturn]] void Corrupt() { throw ECorruptFile("Compressed file is corrupt"); }
+[[noreturn]] void Corrupt() { throw ECorruptFile("Compressed data is damaged or ends early"); }
+[[noreturn]] void BadTable() { throw EBadHuffmanTable(); }
 
 int BitLength(unsigned value) {
   int bits = 0;
@@ -474,11 +475,11 @@ void ReadPtLengths(BitReader& in, DecoderCode& code, int symbols, int countBits,
   const int used = static_cast<int>(in.Get(countBits));
   if (used == 0) {
     const int symbol = static_cast<int>(in.Get(countBits));
-    if (symbol >= symbols) Corrupt();
+    if (symbol >= symbols) BadTable();
     code.SetSingle(symbol);
     return;
   }
-  if (used > symbols) Corrupt();
+  if (used > symbols) BadTable();
   std::vector<std::uint8_t> lengths(static_cast<std::size_t>(symbols), 0);
   int i = 0;
   while (i < used) {
@@ -490,7 +491,7 @@ void ReadPtLengths(BitReader& in, DecoderCode& code, int symbols, int countBits,
         mask >>= 1;
         ++length;
       }
-      if (length > kMaxCodeLength) Corrupt();
+      if (length > kMaxCodeLength) BadTable();
       in.Skip(length - 3);
     } else {
       in.Skip(3);
@@ -498,22 +499,22 @@ void ReadPtLengths(BitReader& in, DecoderCode& code, int symbols, int countBits,
     lengths[static_cast<std::size_t>(i++)] = static_cast<std::uint8_t>(length);
     if (i == special) {
       int zeros = static_cast<int>(in.Get(2));
-      if (i + zeros > symbols) Corrupt();
+      if (i + zeros > symbols) BadTable();
       while (zeros-- > 0) lengths[static_cast<std::size_t>(i++)] = 0;
     }
   }
-  if (!code.Build(lengths)) Corrupt();
+  if (!code.Build(lengths)) BadTable();
 }
 
 void ReadCLengths(BitReader& in, const DecoderCode& t, DecoderCode& c) {
   const int used = static_cast<int>(in.Get(kCBits));
   if (used == 0) {
     const int symbol = static_cast<int>(in.Get(kCBits));
-    if (symbol >= kNC) Corrupt();
+    if (symbol >= kNC) BadTable();
     c.SetSingle(symbol);
     return;
   }
-  if (used > kNC) Corrupt();
+  if (used > kNC) BadTable();
   std::vector<std::uint8_t> lengths(kNC, 0);
   int i = 0;
   while (i < used) {
@@ -526,10 +527,10 @@ void ReadCLengths(BitReader& in, const DecoderCode& t, DecoderCode& c) {
     int zeros = 1;
     if (symbol == 1) zeros = static_cast<int>(in.Get(4)) + 3;
     if (symbol == 2) zeros = static_cast<int>(in.Get(kCBits)) + 20;
-    if (i + zeros > kNC) Corrupt();
+    if (i + zeros > kNC) BadTable();
     i += zeros;  // already zero
   }
-  if (!c.Build(lengths)) Corrupt();
+  if (!c.Build(lengths)) BadTable();
 }
 
 }  // namespace

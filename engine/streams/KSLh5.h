@@ -11,8 +11,9 @@ namespace kslh5 {
 // Compressed form of data.
 std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data);
 
-// Decodes exactly originalSize bytes. Raises ECorruptFile ("Compressed file is corrupt")
-// when a Huffman table cannot be built, the input ends early or a code is invalid.
+// Decodes exactly originalSize bytes. Raises EBadHuffmanTable ("Compressed file is
+// corrupt") when a Huffman table cannot be built, and ECorruptFile when the input ends
+// early or holds a code no table defines.
 std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> packed, std::size_t originalSize);
 
 }  // namespace kslh5

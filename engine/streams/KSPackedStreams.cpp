@@ -238,8 +238,10 @@ void TPackedStreams::LoadFromBytes(std::span<const std::uint8_t> file) {
     if (length < 0 || static_cast<std::size_t>(length) > (packedSize + 1) * kMaxExpansion) Corrupt();
     try {
       body = kslh5::Decompress(std::span<const std::uint8_t>(payload).subspan(4), static_cast<std::size_t>(length));
-    } catch (const ECorruptFile& error) {
+    } catch (const EBadHuffmanTable& error) {
       Corrupt(error.what());
+    } catch (const ECorruptFile&) {
+      Corrupt();
     }
   } else {
     body = std::move(payload);

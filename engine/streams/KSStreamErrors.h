@@ -7,3 +7,11 @@ class ECorruptFile : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Raised by the lh5 decoder when a Huffman table of a block cannot be built; its
+// message is "Compressed file is corrupt". Other damage inside compressed data raises
+// a plain ECorruptFile.
+class EBadHuffmanTable : public ECorruptFile {
+ public:
+  EBadHuffmanTable() : ECorruptFile("Compressed file is corrupt") {}
+};

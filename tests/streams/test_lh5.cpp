@@ -239,7 +239,7 @@ TEST(Lh5, BadHuffmanTableMessage) {
   try {
     kslh5::Decompress(packed, 10);
     FAIL() << "no error";
-  } catch (const ECorruptFile& error) {
+  } catch (const EBadHuffmanTable& error) {
     EXPECT_STREQ(error.what(), "Compressed file is corrupt");
   }
 }

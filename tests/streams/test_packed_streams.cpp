@@ -231,6 +231,23 @@ TEST(PackedStreams, SignatureMismatchIsCorrupt) {
   EXPECT_EQ(load.CorruptCalls, 2);
 }
 
+TEST(PackedStreams, CompressedDamageMessages) {
+  // A block whose code-length table is over-subscribed: the decompressor's own message.
+  const Bytes file = {'&', ' ', 20, 0, 0, 0, 0x00, 0x01, 0x99, 0x24, 0x24, 0x92, 0x49, 0x24, 0x92, 0x49, 0x00, 0x00};
+  CorruptLoad load;
+  EXPECT_EQ(load.Load(file), "Compressed file is corrupt");
+  EXPECT_EQ(load.CorruptCalls, 1);
+  EXPECT_TRUE(load.Untouched());
+  // Compressed data that ends early: the container's message.
+  TPackedStreams writer;
+  writer.Encrypted = false;
+  writer.AddStream("map.ini", std::string(5000, 'x') + "[Box0]\nSpriteType=1\n");
+  Bytes good = writer.SaveToBytes();
+  good.resize(good.size() - 3);
+  EXPECT_EQ(load.Load(good), "File is corrupt.");
+  EXPECT_TRUE(load.Untouched());
+}
+
 TEST(PackedStreams, EveryTruncationIsCorruptAndKeepsTheList) {
   Contents contents{"small", {{"config.ini", Bytes{'[', 'G', 'E', 'N', ']', '\n', 'T', '=', '1'}}, {"other", Bytes(40, 7)}}};
   for (const auto markers : kMarkerCombinations) {
