@@ -1,0 +1,175 @@
+#pragma once
+// The profiles store: player profiles with their progress, the display and sound
+// settings, the high-score table and the restart-from-options flag. Kept as INI text in
+// one stream of a packed-stream container (the save file, "profiles.sav").
+//
+// The store needs no engine: the settings' defaults, the renderer probe and the source
+// of the live sound volumes are handed in, so it can be built and tested on its own.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TPackedStreams;
+class TKSEngine;
+
+// Trophies won, numbered 1..8 as the game counts them.
+struct TTrophies {
+  static constexpr int Count = 8;
+
+  bool& operator[](int number) { return Won.at(static_cast<std::size_t>(number - 1)); }
+  bool operator[](int number) const { return Won.at(static_cast<std::size_t>(number - 1)); }
+  bool operator==(const TTrophies&) const = default;
+
+  std::array<bool, Count> Won{};
+};
+
+// One player profile.
+struct TProfile {
+  std::string Name;
+  bool UnKey = false;          // keyboard control unlocked (whole game completed once)
+  int Points = 0;              // score of the running game
+  int Lifes = 4;
+  bool Continue = false;       // a game is in progress and can be continued
+  bool Tutorial = true;        // show the level tutorial before a level
+  bool TutorialBonus = true;   // show the catapult tutorial before a catapult stage
+  int Progress = 1;            // current step 1..99
+  int Level = 1;               // steps up to Progress that are not bonus levels
+  bool LevelFlag = false;      // run-time only: hero on foot in the running level
+  int BonusAddons = 0;         // stones carried to the next catapult stage
+  TTrophies Trophy;
+
+  bool operator==(const TProfile&) const = default;
+};
+
+struct THighScore {
+  std::string Name;
+  int Points = 0;
+
+  bool operator==(const THighScore&) const = default;
+};
+
+// Defaults of the settings, taken from the configuration when the save has none.
+struct TKSProfileDefaults {
+  bool Fullscreen = true;
+  bool VSync = true;
+  bool Widescreen = false;
+  bool CustomCursors = false;
+  int MusicVolume = 75;
+  int SoundVolume = 4000;
+};
+
+// The configuration's defaults as the engine read them.
+TKSProfileDefaults ProfileDefaultsOf(const TKSEngine& engine);
+
+struct TKSVolumes {
+  int Music = 0;
+  int Fx = 0;
+};
+
+// Live volumes to save; nullopt when there is no sound engine (the fields are saved).
+using TKSVolumeSource = std::function<std::optional<TKSVolumes>()>;
+// The volumes of Engine->SoundEngine when the engine and its sound engine exist.
+std::optional<TKSVolumes> EngineSoundVolumes();
+
+// Whether the hardware-accelerated device should be used.
+using TKSRendererProbe = std::function<bool()>;
+// True when SDL offers an accelerated render driver (asks SDL; creates no window).
+bool AcceleratedRendererAvailable();
+
+// Number of steps 1..progress whose kind is not a bonus level (kind 2).
+int CountLevels(int progress);
+
+// Writes bytes to path so that, whatever happens, path holds either its old contents
+// or the new ones, whole: a temporary file beside it is written, flushed to disk and
+// renamed over path, then the folder is flushed. BeforeRename runs between the flush
+// and the rename (tests stop the process there). Returns false on any failure, and
+// then path is untouched and the temporary file removed.
+bool WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes,
+                      const std::function<void()>& beforeRename = {});
+
+class TKSProfiles {
+ public:
+  static constexpr int HighScoreCount = 6;
+  static constexpr int ReserveBlock = 512;
+  // The most profiles the store holds; a save claiming more is read up to this bound.
+  static constexpr int MaxProfiles = 10000;
+
+  using TFileWriter = std::function<bool(const std::string& path, std::span<const std::uint8_t> bytes)>;
+
+  // streams: the container used for the save (the engine's Streams, with its key and
+  // cipher settings); it must outlive the store.
+  TKSProfiles(std::string savePath, TPackedStreams& streams, TKSProfileDefaults defaults = {},
+              TKSRendererProbe rendererProbe = AcceleratedRendererAvailable,
+              TKSVolumeSource volumeSource = EngineSoundVolumes);
+  TKSProfiles(const TKSProfiles&) = delete;
+  TKSProfiles& operator=(const TKSProfiles&) = delete;
+
+  // Reads the save file. False when there is none (defaults apply) or it cannot be read
+  // (then whatever it held is read; a damaged file is copied beside it as ".bad").
+  bool Load();
+  // Writes the save file; false when the text cannot be built or written (the previous
+  // file is then left untouched).
+  bool Save();
+  // Loads from the bytes of a save file instead of the file (same rules as Load).
+  bool LoadFromBytes(std::span<const std::uint8_t> bytes);
+  // The save file's bytes as Save would write them; nullopt when they cannot be built.
+  std::optional<std::vector<std::uint8_t>> SaveToBytes();
+
+  // ActualProfile := index (always); the profile when index is valid, else nullptr.
+  TProfile* SelectProfile(int index);
+  // The current profile, or nullptr when ActualProfile is not a valid index.
+  TProfile* Current();
+  // True when a profile's name equals name, letter case ignored.
+  bool NameExists(std::string_view name) const;
+  // Appends a copy; the new index, or -1 when the store is full (MaxProfiles).
+  int AddProfile(const TProfile& profile);
+  void DeleteProfile(int index);
+  // Grows the array to whole blocks of ReserveBlock entries holding at least count.
+  void Reserve(int count);
+  // Resets the current profile's game (Name and UnKey kept); always true.
+  bool ResetProgress();
+  // False when the name exists (any letter case) or the store is full; otherwise adds
+  // and selects a fresh profile of that name.
+  bool CreateProfile(const std::string& name);
+
+  static std::array<THighScore, HighScoreCount> DefaultHighScores();
+
+  const std::string& SavePath() const { return savePath_; }
+  // Capacity of Items (entries beyond ProfilesCount are unused).
+  std::size_t Capacity() const { return Items.size(); }
+
+  // Replaces how the save's bytes reach the disk (tests inject failures here).
+  TFileWriter WriteFile;
+
+  int ActualProfile = -1;
+  int ProfilesCount = 0;
+  int GameType = 0;            // not saved
+  bool Fullscreen = true;
+  bool VSync = true;
+  bool Widescreen = false;
+  bool DirectX9 = false;       // not saved: probed at every load
+  bool CustomCursors = false;
+  bool Options = false;        // restarted from the options dialog
+  int MusicVol = 75;
+  int FxVol = 4000;
+  std::vector<TProfile> Items;  // ProfilesCount used entries
+  std::array<THighScore, HighScoreCount> HighScores;
+
+ private:
+  void ApplyDefaults();
+  bool LoadText(const std::string& text);
+  std::string BuildText() const;
+  void KeepDamagedCopy() const;
+
+  std::string savePath_;
+  TPackedStreams& streams_;
+  TKSProfileDefaults defaults_;
+  TKSRendererProbe rendererProbe_;
+  TKSVolumeSource volumeSource_;
+};
