@@ -46,7 +46,7 @@ TEST_P(PhysicsBodyRefused, CreateThrowsInvalidArgument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MovableBodies, PhysicsBodyRefused,
+    PhysicsMovable, PhysicsBodyRefused,
     ::testing::Values(TRefusedBody{"ZeroMass", {10.0f, 10.0f}, 0.0f},
                       TRefusedBody{"NegativeMass", {10.0f, 10.0f}, -1.0f},
                       TRefusedBody{"NaNMass", {10.0f, 10.0f}, std::numeric_limits<float>::quiet_NaN()},

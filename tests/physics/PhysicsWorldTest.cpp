@@ -11,7 +11,7 @@ using namespace physics_test;
 
 namespace {
 
-struct TRestingBox : ::testing::TestWithParam<bool> {
+struct PhysicsRestingBox : ::testing::TestWithParam<bool> {
   // The parameter: the floor is added first (and so orders lower) or second.
   void SetUp() override {
     world = TPhysicsWorld::Create(GameGravity, GameIterations);
@@ -37,7 +37,7 @@ std::vector<std::uint32_t> FeatureKeys(const TPhysicsArbiter& arbiter) {
 
 }  // namespace
 
-TEST_P(TRestingBox, SettlesNearTheSlopWithStableFeaturesAndCarriedImpulses) {
+TEST_P(PhysicsRestingBox, SettlesNearTheSlopWithStableFeaturesAndCarriedImpulses) {
   Run(100);
   const IPhysicsArbiter arbiter = Arbiter();
   ASSERT_NE(arbiter, nullptr);
@@ -65,7 +65,7 @@ TEST_P(TRestingBox, SettlesNearTheSlopWithStableFeaturesAndCarriedImpulses) {
   EXPECT_NEAR(box->Rotation(), 0.0f, 1e-4f);
 }
 
-TEST_P(TRestingBox, TurnedBoxGetsNewFeaturesInTheSameArbiter) {
+TEST_P(PhysicsRestingBox, TurnedBoxGetsNewFeaturesInTheSameArbiter) {
   Run(100);
   const IPhysicsArbiter arbiter = Arbiter();
   ASSERT_NE(arbiter, nullptr);
@@ -82,7 +82,7 @@ TEST_P(TRestingBox, TurnedBoxGetsNewFeaturesInTheSameArbiter) {
   }
 }
 
-TEST_P(TRestingBox, SeparatedPairLeavesTheTableInTheSameStep) {
+TEST_P(PhysicsRestingBox, SeparatedPairLeavesTheTableInTheSameStep) {
   Run(50);
   ASSERT_EQ(world->Arbiters()->Count(), 1);
   const std::weak_ptr<TPhysicsArbiter> arbiter = Arbiter();
@@ -95,7 +95,7 @@ TEST_P(TRestingBox, SeparatedPairLeavesTheTableInTheSameStep) {
   ASSERT_NE(Arbiter(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(FloorFirstOrSecond, TRestingBox, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(PhysicsFloorOrder, PhysicsRestingBox, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) {
                            return param.param ? std::string("FloorFirst") : std::string("BoxFirst");
                          });
