@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
 // Far beyond any real font; keeps a hostile description from exhausting memory.
 constexpr std::size_t MaxGlyphs = 1u << 16;
 constexpr int MaxMetric = 1 << 16;
@@ -42,30 +41,6 @@ bool ReadInt(const TKitXmlTag& tag, std::string_view name, long low, long high, 
 }
 
 }  // namespace
-
-char32_t KitNextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos++);
-  if (lead < 0x80) return lead;
-  int extra = 0;
-  char32_t code = 0;
-  char32_t minimum = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1, code = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, code = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, code = lead & 0x07, minimum = 0x10000;
-  } else {
-    return Replacement;
-  }
-  for (int i = 0; i < extra; ++i) {
-    if (pos >= text.size() || (byte(pos) & 0xC0) != 0x80) return Replacement;
-    code = (code << 6) | (byte(pos++) & 0x3F);
-  }
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return Replacement;
-  return code;
-}
 
 const TKitGlyph* TKitFont::Glyph(char32_t code) const {
   auto found = FGlyphs.find(code);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/KitTypes.h"
+#include "kit/KitUtf8.h"
 
 #include <cstdint>
 #include <memory>
@@ -80,6 +81,3 @@ private:
   std::vector<std::unique_ptr<TKitFont>> FFonts;
   std::string FLastError;
 };
-
-// Next code point of UTF-8 text at pos (advanced); malformed bytes give U+FFFD.
-char32_t KitNextCodePoint(std::string_view text, std::size_t& pos);

@@ -1,5 +1,7 @@
 #include "kit/KitXml.h"
 
+#include "kit/KitUtf8.h"
+
 #include <charconv>
 
 namespace {
@@ -9,24 +11,6 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
          c == '.' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 bool DecodeEntities(std::string_view raw, std::string& out) {
@@ -52,7 +36,7 @@ bool DecodeEntities(std::string_view raw, std::string& out) {
       if (ec != std::errc() || ptr != digits.data() + digits.size() || digits.empty() || code == 0 ||
           code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         return false;
-      AppendUtf8(out, static_cast<char32_t>(code));
+      out += KitEncodeCodePoint(static_cast<char32_t>(code));
     } else {
       return false;
     }

@@ -127,3 +127,15 @@ TEST(KitUtf8, DecodesCodePointsAndReplacesMalformedBytes) {
   std::size_t pos = 0;
   EXPECT_EQ(KitNextCodePoint(overlong, pos), char32_t{0xFFFD});
 }
+
+TEST(KitUtf8, EncodesWhatItDecodes) {
+  for (char32_t code : {char32_t{0x41}, char32_t{0xE9}, char32_t{0x7FF}, char32_t{0x800}, char32_t{0x20AC},
+                        char32_t{0xFFFF}, char32_t{0x10000}, char32_t{0x10FFFF}}) {
+    const std::string bytes = KitEncodeCodePoint(code);
+    std::size_t pos = 0;
+    EXPECT_EQ(KitNextCodePoint(bytes, pos), code);
+    EXPECT_EQ(pos, bytes.size());
+  }
+  EXPECT_EQ(KitEncodeCodePoint(0xD800), "");
+  EXPECT_EQ(KitEncodeCodePoint(0x110000), "");
+}
