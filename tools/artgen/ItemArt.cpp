@@ -23,7 +23,7 @@ void Sparkle(cairo_t* cr, double x, double y, double r) {
   cairo_fill(cr);
 }
 
-// The blue-grey catapult stone the hero collects: a smooth pebble with a glint.
+// The grey catapult stone the hero collects: a smooth pebble with a glint.
 void Pebble(cairo_t* cr, double w, double h) {
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2 + 1);
@@ -32,9 +32,9 @@ void Pebble(cairo_t* cr, double w, double h) {
   cairo_restore(cr);
   SoftShadow(cr, 1, 2, 1.5, 0.45);
   cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.35, h * 0.3, 1, w / 2, h / 2, w * 0.55);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.86, 0.9, 0.96);
-  cairo_pattern_add_color_stop_rgb(p, 0.6, 0.5, 0.58, 0.72);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.28, 0.32, 0.45);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.9, 0.9, 0.9);
+  cairo_pattern_add_color_stop_rgb(p, 0.6, 0.56, 0.57, 0.61);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.3, 0.31, 0.36);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
   cairo_fill_preserve(cr);
@@ -238,41 +238,55 @@ void Horseshoe(cairo_t* cr, double w, double h) {
   Sparkle(cr, w * 0.8, h * 0.16, 5);
 }
 
-// An energy potion: a round flask of glowing red liquid with a cork.
-void Potion(cairo_t* cr, double w, double h) {
-  const double cx = w / 2, cy = h * 0.62, r = w * 0.34;
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - w * 0.09, h * 0.16);
-  cairo_line_to(cr, cx - w * 0.09, cy - r * 0.85);
-  cairo_arc_negative(cr, cx, cy, r, -M_PI / 2 - 0.26, -M_PI / 2 + 0.26);
-  cairo_line_to(cr, cx + w * 0.09, h * 0.16);
-  cairo_close_path(cr);
-  SoftShadow(cr, 1, 2, 1.5, 0.45);
-  VerticalGradient(cr, h * 0.1, h, Hex(0xe8f2f8), Hex(0xa8c0d0));
+// A riding saddle on a crimson blanket: the hint about getting on and off the horse.
+void Saddle(cairo_t* cr, double w, double h) {
+  // Blanket.
+  RoundedRect(cr, w * 0.08, h * 0.36, w * 0.84, h * 0.34, 5);
+  SoftShadow(cr, 1.2, 2, 1.8, 0.45);
+  VerticalGradient(cr, h * 0.36, h * 0.7, CrimsonLight, CrimsonDark);
   cairo_fill_preserve(cr);
-  Outline(cr, Ink, 1.8);
-  cairo_save(cr);
+  Outline(cr, Ink, 1.5);
+  cairo_move_to(cr, w * 0.11, h * 0.64);
+  cairo_line_to(cr, w * 0.89, h * 0.64);
+  SetColor(cr, GoldLight, 0.9);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  // Seat with the raised pommel (right) and cantle (left).
   cairo_new_path(cr);
-  Circle(cr, cx, cy, r - 2);
-  cairo_clip(cr);
-  cairo_rectangle(cr, 0, cy - r * 0.25, w, h);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy, 1, cx, cy, r);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.55, 0.5);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.7, 0.06, 0.12);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  RoundedRect(cr, cx - w * 0.12, h * 0.04, w * 0.24, h * 0.15, 2);
-  VerticalGradient(cr, h * 0.04, h * 0.19, Hex(0xc89a62), Hex(0x7a5430));
+  cairo_move_to(cr, w * 0.14, h * 0.42);
+  cairo_curve_to(cr, w * 0.12, h * 0.2, w * 0.2, h * 0.12, w * 0.28, h * 0.18);
+  cairo_curve_to(cr, w * 0.4, h * 0.3, w * 0.58, h * 0.3, w * 0.7, h * 0.22);
+  cairo_curve_to(cr, w * 0.76, h * 0.1, w * 0.86, h * 0.1, w * 0.86, h * 0.22);
+  cairo_curve_to(cr, w * 0.86, h * 0.34, w * 0.82, h * 0.44, w * 0.76, h * 0.5);
+  cairo_line_to(cr, w * 0.2, h * 0.5);
+  cairo_close_path(cr);
+  VerticalGradient(cr, h * 0.1, h * 0.5, Hex(0xb9794a), Hex(0x6a3a1c));
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.6);
+  cairo_move_to(cr, w * 0.3, h * 0.24);
+  cairo_curve_to(cr, w * 0.42, h * 0.33, w * 0.56, h * 0.33, w * 0.68, h * 0.26);
+  SetColor(cr, Hex(0xf2c9a0), 0.55);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  // Flap, strap and stirrup.
+  RoundedRect(cr, w * 0.38, h * 0.44, w * 0.24, h * 0.24, 4);
+  VerticalGradient(cr, h * 0.44, h * 0.68, Hex(0x9a6034), Hex(0x5a3018));
   cairo_fill_preserve(cr);
   Outline(cr, Ink, 1.3);
+  cairo_rectangle(cr, w * 0.47, h * 0.5, w * 0.06, h * 0.3);
+  FillOutline(cr, Hex(0x4a2a16), Ink, 1.0);
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, r * 0.72, M_PI * 1.05, M_PI * 1.4);
-  SetColor(cr, Hex(0xffffff), 0.85);
-  cairo_set_line_width(cr, 2.0);
+  cairo_move_to(cr, w * 0.4, h * 0.94);
+  cairo_curve_to(cr, w * 0.4, h * 0.78, w * 0.6, h * 0.78, w * 0.6, h * 0.94);
+  cairo_close_path(cr);
+  SetColor(cr, Ink);
+  cairo_set_line_width(cr, 4.2);
+  cairo_stroke_preserve(cr);
+  VerticalGradient(cr, h * 0.78, h * 0.94, BrassShine, BrassDark);
+  cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
-  Sparkle(cr, w * 0.82, h * 0.3, 4.5);
+  Rivet(cr, w * 0.8, h * 0.3, 1.8);
+  Sparkle(cr, w * 0.9, h * 0.08, 4.5);
 }
 
 // Trophy coins: a gold medal with a different emblem for each of the eight awards.
@@ -501,7 +515,7 @@ void AddItemArt(TArtCatalogue& c) {
   });
   add("kufer.level", 60, 46, [](cairo_t* cr, const TArtFonts&) { Chest(cr, 60, 46); });
   add("horseshoe.level", 44, 44, [](cairo_t* cr, const TArtFonts&) { Horseshoe(cr, 44, 44); });
-  add("hint3.level", 44, 56, [](cairo_t* cr, const TArtFonts&) { Potion(cr, 44, 56); });
+  add("hint3.level", 60, 52, [](cairo_t* cr, const TArtFonts&) { Saddle(cr, 60, 52); });
   add("logo.level", 300, 300, [](cairo_t* cr, const TArtFonts&) { CreditsWatermark(cr, 300); });
   add("coinback.trophy", 112, 112, [](cairo_t* cr, const TArtFonts&) { CoinBack(cr, 112); });
   for (int k = 1; k <= 8; ++k)
