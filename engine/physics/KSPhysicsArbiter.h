@@ -92,6 +92,9 @@ class TPhysicsArbiterList {
   // Find and Remove with the pair's bucket already known (the pair pass keeps the keys).
   TPhysicsArbiter* FindIn(int Bucket, const TPhysicsBody* X, const TPhysicsBody* Y) const;
   void RemoveFrom(int Bucket, const TPhysicsBody* X, const TPhysicsBody* Y);
+  bool Occupied(int Bucket) const {
+    return (FOccupied[static_cast<std::size_t>(Bucket / 64)] >> (Bucket % 64) & 1u) != 0;
+  }
 
   // First non-empty bucket after Bucket, or BucketCount when there is none.
   int NextOccupiedBucket(int Bucket) const;

@@ -53,7 +53,7 @@ void TPhysicsWorld::BroadPhase() {
         } else {
           arbiters.Add(TPhysicsArbiter::Create(bodies[i], bodies[j], scratch, count));
         }
-      } else if (arbiters.FOccupied[static_cast<std::size_t>(bucket / 64)] >> (bucket % 64) & 1u) {
+      } else if (arbiters.Occupied(bucket)) {
         arbiters.RemoveFrom(bucket, bodies[i].get(), bodies[j].get());
       }
     }

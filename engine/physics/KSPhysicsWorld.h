@@ -1,6 +1,7 @@
 #pragma once
 // The rigid-body world: bodies, joints and the arbiters of touching pairs, advanced by an
-// iterative impulse solver with warm starting and separate position-correction velocities.
+// iterative impulse solver. Accumulated clamped impulses, warm starting and position
+// correction by separate bias velocities are always on; there is nothing to switch.
 #include <memory>
 #include <vector>
 
