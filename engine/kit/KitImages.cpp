@@ -17,6 +17,33 @@ std::string LowerName(std::string_view name) {
   return lower;
 }
 
+// Decoding allocates width x height x 4 bytes up front; a forged header must not
+// get to ask for gigabytes. Far beyond any picture of the game.
+constexpr std::uint32_t MaxSide = 16384;
+constexpr std::uint64_t MaxPixels = 64ull * 1024 * 1024;
+
+// For PNG bytes, whether the size in the IHDR chunk is acceptable (other formats pass).
+bool PlausiblePngSize(std::span<const std::uint8_t> bytes, std::string& why) {
+  static constexpr std::uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() < 8 || !std::equal(std::begin(Signature), std::end(Signature), bytes.begin())) return true;
+  if (bytes.size() < 24) {
+    why = "truncated PNG header";
+    return false;
+  }
+  const auto be32 = [&](std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+           (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+  };
+  const std::uint32_t width = be32(16);
+  const std::uint32_t height = be32(20);
+  if (width == 0 || height == 0 || width > MaxSide || height > MaxSide ||
+      std::uint64_t{width} * height > MaxPixels) {
+    why = "picture size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SDL_Rect TKitImage::PatternRect(int pattern) const {
@@ -60,6 +87,11 @@ TKitImage* TKitImages::LoadFromMemory(const std::string& name, std::span<const s
                                       int patternHeight) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
     FLastError = "Image \"" + name + "\" has no readable data.";
+    return nullptr;
+  }
+  std::string why;
+  if (!PlausiblePngSize(bytes, why)) {
+    FLastError = "Image \"" + name + "\" cannot be decoded: " + why + ".";
     return nullptr;
   }
   TKitRWopsPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));

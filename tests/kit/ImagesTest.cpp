@@ -78,7 +78,17 @@ TEST_F(TKitImagesTest, BadPicturesAreRefusedWithAReason) {
   EXPECT_EQ(Images.LoadFromArchive(archive, "absent.engine"), nullptr);
   EXPECT_FALSE(Images.LastError().empty());
 
+  // A PNG whose header claims 100000 x 100000 pixels is refused before decoding.
   TKitSurfacePtr picture = MakeSurface(8, 8, KitWhite);
+  std::vector<std::uint8_t> forged = EncodePng(*picture);
+  ASSERT_GT(forged.size(), 24u);
+  for (std::size_t at : {16u, 20u}) {
+    forged[at] = 0x00, forged[at + 1] = 0x01, forged[at + 2] = 0x86, forged[at + 3] = 0xA0;
+  }
+  EXPECT_EQ(Images.LoadFromMemory("huge.engine", forged, 0, 0), nullptr);
+  EXPECT_NE(Images.LastError().find("out of range"), std::string::npos) << Images.LastError();
+  EXPECT_EQ(Images.LoadFromMemory("short.engine", std::span(forged).first(12), 0, 0), nullptr);
+
   EXPECT_EQ(Images.AddSurface("toolarge.engine", *picture, 16, 4), nullptr);
   EXPECT_NE(Images.LastError().find("does not fit"), std::string::npos);
   EXPECT_EQ(Images.Count(), 0);
