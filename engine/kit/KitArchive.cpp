@@ -297,6 +297,9 @@ bool TKitArchive::WriteRecord(const std::string& key, std::span<const std::uint8
                               std::uint32_t patternWidth, std::uint32_t patternHeight, bool compress) {
   if (key.empty() || key.size() > std::numeric_limits<std::uint16_t>::max())
     return Fail("Record key must be 1 to 65535 bytes long.");
+  // Keys are names: a tab or line break would also break the packer's listing.
+  if (std::any_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+    return Fail("Record key \"" + key + "\" contains a control character.");
   if (kind != KitRecordFile && kind != KitRecordImage) return Fail("Unknown record kind " + std::to_string(kind) + ".");
   if (bytes.size() > MaxRecordSize) return Fail("Record \"" + key + "\" is too large.");
 

@@ -140,6 +140,10 @@ TEST(KitArchive, RejectsBadKeysAndKinds) {
   EXPECT_FALSE(archive.WriteRecord("", Bytes("x"), KitRecordFile));
   EXPECT_FALSE(archive.WriteRecord(std::string(70000, 'k'), Bytes("x"), KitRecordFile));
   EXPECT_FALSE(archive.WriteRecord("key", Bytes("x"), 7));
+  EXPECT_FALSE(archive.WriteRecord("tab\tkey", Bytes("x"), KitRecordFile));
+  EXPECT_FALSE(archive.WriteRecord("line\nkey", Bytes("x"), KitRecordFile));
+  EXPECT_TRUE(archive.WriteRecord("caf\xC3\xA9 key.png", Bytes("x"), KitRecordFile));
+  archive.ClearRecords();
   EXPECT_EQ(archive.RecordCount(), 0);
 }
 
