@@ -335,7 +335,7 @@ class MatchFinder {
   static constexpr std::size_t kHashSize = std::size_t{1} << kHashBits;
   static constexpr std::size_t kWindowSize = std::size_t{1} << kDictionaryBits;
   static constexpr std::size_t kWindowMask = kWindowSize - 1;
-  static constexpr int kMaxChain = 96;
+  static constexpr int kMaxChain = 48;
   static constexpr std::size_t kTooFar = 4096;
 
   std::size_t Hash(std::size_t pos) const {

@@ -221,7 +221,7 @@ void TPackedStreams::LoadFromBytes(std::span<const std::uint8_t> file) {
         if (payload.size() % kBlockSize != 0) Corrupt();
         cipher.DecryptEcbLittleEndian(payload);
         const std::size_t pad = payload.back();
-        if (pad < 1 || pad > kBlockSize) Corrupt();
+        if (pad < 1 || pad > kBlockSize || pad + 1 > payload.size()) Corrupt();
         const auto padStart = payload.end() - static_cast<std::ptrdiff_t>(pad + 1);
         if (!std::all_of(padStart, payload.end() - 1, [](std::uint8_t b) { return b == kPadByte; })) Corrupt();
         payload.erase(padStart, payload.end());

@@ -1,6 +1,7 @@
 // LoadFromBytes on hostile input. The first byte chooses how the rest is presented:
 // bit 0 set: enciphered with the container key first (so the fuzzer reaches the body
-// behind the cipher), bit 1: compression marker, bit 2: the rest is the whole file as is.
+// behind the cipher; bit 3 leaves the padding to the fuzzer as well), bit 1: compression
+// marker, bit 2: the rest is the whole file as is.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -17,9 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     std::vector<std::uint8_t> payload(data + 1, data + size);
     if ((mode & 1) != 0) {
-      const std::size_t pad = 8 - ((payload.size() + 1) % 8);
-      payload.insert(payload.end(), pad, 1);
-      payload.push_back(static_cast<std::uint8_t>(pad));
+      if ((mode & 8) != 0) {
+        payload.resize(payload.size() / 8 * 8);  // the padding is the fuzzer's too
+      } else {
+        const std::size_t pad = 8 - ((payload.size() + 1) % 8);
+        payload.insert(payload.end(), pad, 1);
+        payload.push_back(static_cast<std::uint8_t>(pad));
+      }
       TKSBlowfish(DefaultContainerKey()).EncryptEcbLittleEndian(payload);
     }
     file.push_back((mode & 2) != 0 ? '&' : ' ');
