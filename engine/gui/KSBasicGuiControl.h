@@ -43,8 +43,10 @@ class TKSBasicGuiControl : public TFaderSprite {
  protected:
   // White fade-in at the style's FadeSpeed, as every control starts.
   void StartFadeIn();
-  // The fade step, then both scales := sin(alpha / 255 * pi / 2).
+  // The fade step, then ApplyPopInScale.
   void PopIn(float delta);
+  // Both scales := sin(alpha / 255 * pi / 2): grows while fading in, shrinks while out.
+  void ApplyPopInScale();
   // Both scales exactly 1 (the control is fully popped in).
   bool FullScale() const { return ScaleX == 1.0f && ScaleY == 1.0f; }
   // HitRect := the image rectangle centred on the position, grown by margin.

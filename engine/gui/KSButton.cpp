@@ -1,0 +1,88 @@
+#include "gui/KSButton.h"
+
+#include "KSEngine.h"
+#include "gui/KSGuiText.h"
+
+TKSButton::TKSButton(TSprite* parent)
+    : TKSBasicGuiControl(parent), FontIndex(::Engine ? ::Engine->BigFont : -1), FontColor(GuiStyle().NormalColor) {
+  SetImageName(ImageNormal);
+  StartFadeIn();
+}
+
+void TKSButton::DoDraw() {
+  TKSBasicGuiControl::DoDraw();
+  const float width = GuiTextWidth(FontIndex, Caption, ScaleY);
+  const float height = GuiTextHeight(FontIndex, Caption, ScaleY);
+  GuiDrawText(FontIndex, Caption, X - width / 2.0f, Y - height / 2.0f, ScaleY, FontColor, TextAlpha());
+}
+
+void TKSButton::DoMove(float delta) {
+  PopIn(delta);
+  if (Active && Enabled && FullScale()) {
+    SetCenteredHitRect();
+    HandCursorWhileInside();
+  } else {
+    ClearHitRect();
+  }
+}
+
+void TKSButton::OnMouseEnter() {
+  if (Active && Enabled) {
+    SetImageName(ImageHover);
+    FontColor = GuiStyle().HoverColor;
+  } else {
+    SetImageName(ImageDisabled);
+  }
+  X -= 1.0f;
+  Y -= 1.0f;
+}
+
+void TKSButton::OnMouseLeave() {
+  SetImageName(Active && Enabled ? ImageNormal : ImageDisabled);
+  X += 1.0f;
+  Y += 1.0f;
+  if (Pressed) {
+    Pressed = false;
+    Y -= 4.0f;
+    X -= 2.0f;
+  }
+  FontColor = GuiStyle().NormalColor;
+  GuiSetPanelCursor(KSCursorDefault);
+}
+
+void TKSButton::OnMouseDown() {
+  SetImageName(ImagePressed);
+  Pressed = true;
+  Y += 4.0f;
+  X += 2.0f;
+}
+
+void TKSButton::OnMouseUp() {
+  SetImageName(ImageHover);
+  if (!Pressed) return;
+  // A button made inactive while held shows its hover image but starts nothing.
+  if (Enabled && Active) GuiStartCommand(Command);
+  Pressed = false;
+  Y -= 4.0f;
+  X -= 2.0f;
+}
+
+void TKSButton::SetEnabled(bool enabled) {
+  Enabled = enabled;
+  if (enabled) {
+    SetImageName(ImageNormal);
+  } else {
+    SetImageName(ImageDisabled);
+    GuiSetPanelCursor(KSCursorDefault);
+  }
+}
+
+void TKSButton::SetActive(bool active) {
+  Active = active;
+  if (active) {
+    SetImageName(ImageNormal);
+  } else {
+    SetImageName(ImageDisabled);
+    GuiSetPanelCursor(KSCursorDefault);
+  }
+}

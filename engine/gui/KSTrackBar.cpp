@@ -1,0 +1,130 @@
+#include "gui/KSTrackBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "KSEngine.h"
+#include "gui/KSGuiText.h"
+
+// ---------------------------------------------------------------- knob
+
+TKSTrackBarButton::TKSTrackBarButton(TSprite* parent) : TKSBasicGuiControl(parent) {
+  SetImageName(ImageNormal);
+  StartFadeIn();
+}
+
+void TKSTrackBarButton::DoMove(float delta) {
+  TFaderSprite::DoMove(delta);  // the scale comes from the slider
+  if (Enabled && ScaleX == 1.0f) {
+    SetCenteredHitRect();
+    HandCursorWhileInside();
+  } else {
+    ClearHitRect();
+  }
+}
+
+void TKSTrackBarButton::DoDraw() {
+  TKSBasicGuiControl::DoDraw();
+  if (!Dragging) return;
+  X = CursorX();
+  if (!GuiCursorPressed()) Dragging = false;
+  if (Dragging && OnDrag) OnDrag();
+}
+
+void TKSTrackBarButton::OnMouseEnter() {
+  SetImageName(Enabled ? ImageHover : ImageDisabled);
+  Y -= 1.0f;
+}
+
+void TKSTrackBarButton::OnMouseLeave() {
+  SetImageName(Enabled ? ImageNormal : ImageDisabled);
+  Y += 1.0f;
+  Pressed = false;
+  GuiSetPanelCursor(KSCursorDefault);
+}
+
+void TKSTrackBarButton::OnMouseDown() {
+  SetImageName(ImagePressed);
+  Pressed = true;
+  Dragging = true;
+}
+
+void TKSTrackBarButton::OnMouseUp() {
+  Dragging = false;
+  if (!Pressed) return;
+  if (OnRelease && Enabled) {
+    SetImageName(ImageHover);
+    OnRelease();
+  }
+  Pressed = false;
+}
+
+void TKSTrackBarButton::SetEnabled(bool enabled) {
+  Enabled = enabled;
+  if (enabled) {
+    SetImageName(ImageNormal);
+  } else {
+    SetImageName(ImageDisabled);
+    GuiSetPanelCursor(KSCursorDefault);
+  }
+}
+
+void TKSTrackBarButton::Kill() {
+  OnRelease = nullptr;
+  OnDrag = nullptr;
+  TKSBasicGuiControl::Kill();
+}
+
+// ---------------------------------------------------------------- slider
+
+TKSTrackBar::TKSTrackBar(TSprite* parent) : TKSBasicGuiControl(parent) {
+  SetImageName(ImageEnabled);
+  StartFadeIn();
+}
+
+TKSTrackBarButton* TKSTrackBar::Knob() const {
+  return Engine() ? dynamic_cast<TKSTrackBarButton*>(Engine()->FindSprite(KnobName)) : nullptr;
+}
+
+void TKSTrackBar::DoMove(float delta) {
+  PopIn(delta);
+  TKSTrackBarButton* knob = Knob();
+  if (!knob) return;
+  knob->ScaleX = ScaleX;
+  knob->ScaleY = ScaleY;
+  const float half = static_cast<float>(TrackWidth / 2);
+  knob->X = std::clamp(knob->X, X - half, X + half);
+}
+
+void TKSTrackBar::DoDraw() {
+  TKSBasicGuiControl::DoDraw();
+  TKSTrackBarButton* knob = Knob();
+  if (knob) knob->SetAlpha(Alpha);
+  if (!::Engine) return;
+  const int small = ::Engine->SmallFont;
+  const float knobH = knob ? static_cast<float>(knob->Height) : 0.0f;
+  const float captionH = GuiTextHeight(small, Caption, ScaleY);
+  GuiDrawText(small, Caption, X - (static_cast<float>(Width) / 2.0f) * ScaleX, Y - knobH / 2.0f - captionH - 2.0f,
+              ScaleY, GuiStyle().NormalColor, TextAlpha());
+}
+
+void TKSTrackBar::SetEnabled(bool enabled) {
+  Enabled = enabled;
+  SetImageName(enabled ? ImageEnabled : ImageDisabled);
+}
+
+int TKSTrackBar::GetPosition() {
+  TKSTrackBarButton* knob = Knob();
+  if (!knob || TrackWidth == 0) return Position;
+  const float left = X - static_cast<float>(Width) / 2.0f;
+  const float value = (knob->X - left) * static_cast<float>(Max) / static_cast<float>(TrackWidth);
+  Position = std::clamp(GuiRound(value), std::min(0, Max), std::max(0, Max));
+  return Position;
+}
+
+void TKSTrackBar::SetPosition(int value) {
+  TKSTrackBarButton* knob = Knob();
+  if (!knob || Max == 0) return;
+  knob->X = X - static_cast<float>(Width) / 2.0f +
+            static_cast<float>(value) * static_cast<float>(TrackWidth) / static_cast<float>(Max);
+}
