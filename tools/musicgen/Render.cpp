@@ -40,15 +40,27 @@ audio::TAudioBuffer MakeSeamlessLoop(const audio::TAudioBuffer& render, std::siz
   loop.Channels = render.Channels;
   loop.Samples.assign(render.Samples.begin(), render.Samples.begin() + static_cast<long>(loopFrames * channels));
   const std::size_t crossStart = seamFrames / 2;
+  // The dry notes of both copies match, but reverb and chorus run on, so the copies are
+  // only partly alike; the crossover keeps the power steady for their measured likeness.
+  double both = 0.0, headPower = 0.0, tailPower = 0.0;
+  for (std::size_t i = crossStart * channels; i < seamFrames * channels; ++i) {
+    const double head = render.Samples[i];
+    const double tail = render.Samples[loopFrames * channels + i];
+    both += head * tail;
+    headPower += head * head;
+    tailPower += tail * tail;
+  }
+  const double likeness = headPower > 0.0 && tailPower > 0.0 ? std::clamp(both / std::sqrt(headPower * tailPower), 0.0, 1.0) : 1.0;
   for (std::size_t frame = 0; frame < seamFrames; ++frame) {
     // 0: all tail (the continuation of the loop's end), 1: all head.
     const double w = frame < crossStart ? 0.0 : static_cast<double>(frame - crossStart) / static_cast<double>(seamFrames - crossStart);
-    const double headWeight = 0.5 - 0.5 * std::cos(w * 3.14159265358979);
+    const double a = 0.5 - 0.5 * std::cos(w * 3.14159265358979);
+    const double norm = std::sqrt(a * a + (1.0 - a) * (1.0 - a) + 2.0 * likeness * a * (1.0 - a));
     for (std::size_t c = 0; c < channels; ++c) {
       const std::size_t at = frame * channels + c;
       const double tail = render.Samples[loopFrames * channels + at];
       const double head = render.Samples[at];
-      loop.Samples[at] = static_cast<float>(tail * (1.0 - headWeight) + head * headWeight);
+      loop.Samples[at] = static_cast<float>((tail * (1.0 - a) + head * a) / norm);
     }
   }
   return loop;
@@ -60,6 +72,19 @@ void Normalise(audio::TAudioBuffer& buffer, double targetRmsDb, double peakDb) {
   if (rms <= 1e-9 || peak <= 1e-9) throw TRenderError("the rendering is silent (is the soundfont right?)");
   const double gain = std::min(std::pow(10.0, targetRmsDb / 20.0) / rms, std::pow(10.0, peakDb / 20.0) / peak);
   for (float& s : buffer.Samples) s = static_cast<float>(static_cast<double>(s) * gain);
+}
+
+double SeamMismatchDb(const audio::TAudioBuffer& render, std::size_t loopFrames, std::size_t seamFrames) {
+  const std::size_t channels = static_cast<std::size_t>(render.Channels);
+  seamFrames = std::min({seamFrames, render.Frames() - loopFrames, loopFrames});
+  double difference = 0.0, level = 0.0;
+  for (std::size_t i = seamFrames / 2 * channels; i < seamFrames * channels; ++i) {
+    const double head = render.Samples[i];
+    const double tail = render.Samples[loopFrames * channels + i];
+    difference += (tail - head) * (tail - head);
+    level += head * head;
+  }
+  return level > 0.0 ? 10.0 * std::log10(std::max(difference, 1e-20) / level) : 0.0;
 }
 
 TLoopStats MeasureLoop(const audio::TAudioBuffer& buffer) {

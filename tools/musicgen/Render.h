@@ -44,4 +44,8 @@ void Normalise(audio::TAudioBuffer& buffer, double targetRmsDb, double peakDb);
 
 TLoopStats MeasureLoop(const audio::TAudioBuffer& buffer);
 
+// How far the tail's copy of the head differs from the head where the seam crosses over,
+// relative to the head's level (dB): low when the renderer played both alike.
+double SeamMismatchDb(const audio::TAudioBuffer& render, std::size_t loopFrames, std::size_t seamFrames);
+
 }  // namespace music

@@ -11,7 +11,7 @@ comment, so c#4 is a note):
   meter N/D                     for example 4/4, 3/4, 6/8
   key TONIC major|minor         for example key D major, key F# minor (MIDI key signature)
   swing F                       off-beat eighths fall at F of the beat (0.5 straight, 0.66 shuffle)
-  tail BARS                     bars rendered after the end to join the loop (default: about 4 s)
+  tail BARS                     bars rendered after the end to join the loop (default: at least 6.5 s)
   instrument NAME program P [volume V] [pan P] [reverb R] [chorus C] [velocity V]
                                 [octave O] [gate G]
   instrument NAME drums [kit K] [volume V] ...

@@ -76,8 +76,9 @@ int Run(const TOptions& options) {
   if (render.Rate != 44100) throw music::TRenderError("FluidSynth rendered at " + std::to_string(render.Rate) + " Hz, not 44100");
   const double seconds = static_cast<double>(arrangement.LoopTicks) * score.SecondsPerTick();
   const auto loopFrames = static_cast<std::size_t>(std::llround(seconds * render.Rate));
-  const auto seamFrames = static_cast<std::size_t>(3.0 * render.Rate);
+  const auto seamFrames = static_cast<std::size_t>(music::kSeamSeconds * render.Rate);
   audio::TAudioBuffer loop = music::MakeSeamlessLoop(render, loopFrames, seamFrames);
+  const double mismatch = music::SeamMismatchDb(render, loopFrames, seamFrames);
   music::Normalise(loop, options.Render.TargetRmsDb, options.Render.PeakDb);
   audio::WriteWav16(loopFile.Path, loop);
   if (!options.Wav.empty()) audio::WriteWav16(options.Wav, loop);
@@ -98,9 +99,9 @@ int Run(const TOptions& options) {
   }
   if (options.Info) {
     const music::TLoopStats stats = music::MeasureLoop(loop);
-    std::printf("%s: %.2f s, peak %.2f dBFS, RMS %.2f dBFS, seam step %.4f (typical step %.4f), %zu notes\n",
+    std::printf("%s: %.2f s, peak %.2f dBFS, RMS %.2f dBFS, seam step %.4f (typical step %.4f), crossover mismatch %.1f dB, %zu notes\n",
                 options.Output.c_str(), stats.Seconds, stats.PeakDb, stats.RmsDb, stats.SeamJump, stats.TypicalStep,
-                arrangement.NoteCount);
+                mismatch, arrangement.NoteCount);
   }
   return 0;
 }
