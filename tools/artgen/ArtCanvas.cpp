@@ -74,19 +74,34 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 }
 
 void VerticalGradient(cairo_t* cr, double y0, double y1, TRgb top, TRgb bottom, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.R, top.G, top.B, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.R, bottom.G, bottom.B, alpha);
+  LinearSource(cr, 0, y0, 0, y1, {{0, top, alpha}, {1, bottom, alpha}});
+}
+
+namespace {
+
+void SetStops(cairo_t* cr, cairo_pattern_t* p, std::initializer_list<TStop> stops) {
+  for (const TStop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.Offset, s.Color.R, s.Color.G, s.Color.B, s.Alpha);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
 
+}  // namespace
+
+void LinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<TStop> stops) {
+  SetStops(cr, cairo_pattern_create_linear(x0, y0, x1, y1), stops);
+}
+
+void RadialSource(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                  std::initializer_list<TStop> stops) {
+  SetStops(cr, cairo_pattern_create_radial(cx0, cy0, r0, cx1, cy1, r1), stops);
+}
+
+void VerticalFade(cairo_t* cr, double y0, double y1, TRgb c, double topAlpha, double bottomAlpha) {
+  LinearSource(cr, 0, y0, 0, y1, {{0, c, topAlpha}, {1, c, bottomAlpha}});
+}
+
 void RadialGlow(cairo_t* cr, double cx, double cy, double r, TRgb c, double innerAlpha, double outerAlpha) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.R, c.G, c.B, innerAlpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.R, c.G, c.B, outerAlpha);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  RadialSource(cr, cx, cy, 0, cx, cy, r, {{0, c, innerAlpha}, {1, c, outerAlpha}});
 }
 
 void SoftShadow(cairo_t* cr, double dx, double dy, double spread, double alpha, TRgb c) {
@@ -131,12 +146,8 @@ void Rivet(cairo_t* cr, double x, double y, double r) {
   SetColor(cr, Hex(0x1e0f06), 0.55);
   cairo_fill(cr);
   Circle(cr, x, y, r);
-  cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.95, 0.75);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.85, 0.66, 0.30);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.30, 0.10);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  RadialSource(cr, x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r,
+               {{0, {1.0, 0.95, 0.75}}, {0.5, {0.85, 0.66, 0.30}}, {1, {0.45, 0.30, 0.10}}});
   cairo_fill_preserve(cr);
   Outline(cr, Hex(0x2b170c), 0.8);
 }

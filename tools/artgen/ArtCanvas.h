@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,19 @@ void SetColor(cairo_t* cr, TRgb c, double alpha = 1.0);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Vertical linear gradient over [y0, y1] from top to bottom colour as the source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, TRgb top, TRgb bottom, double alpha = 1.0);
+// A colour stop of a gradient: offset 0..1, colour, opacity.
+struct TStop {
+  double Offset;
+  TRgb Color;
+  double Alpha = 1.0;
+};
+// Linear gradient from (x0, y0) to (x1, y1) as the source.
+void LinearSource(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<TStop> stops);
+// Radial gradient between two circles as the source.
+void RadialSource(cairo_t* cr, double cx0, double cy0, double r0, double cx1, double cy1, double r1,
+                  std::initializer_list<TStop> stops);
+// Vertical linear gradient of one colour whose opacity goes from topAlpha to bottomAlpha.
+void VerticalFade(cairo_t* cr, double y0, double y1, TRgb c, double topAlpha, double bottomAlpha);
 void RadialGlow(cairo_t* cr, double cx, double cy, double r, TRgb c, double innerAlpha, double outerAlpha = 0.0);
 // Soft shadow of the current path: stacked widening strokes at low alpha, then the fill.
 void SoftShadow(cairo_t* cr, double dx, double dy, double spread, double alpha, TRgb c = {0.08, 0.04, 0.02});

@@ -18,11 +18,7 @@ void LeatherPlate(cairo_t* cr, double x, double y, double w, double h, double ra
   RoundedRect(cr, x + 1.6, y + 1.6, w - 3.2, h - 3.2, radius - 1.4);
   VerticalGradient(cr, y, y + h * 0.5, BrassShine, BrassLight, 0.0);
   {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h * 0.6);
-    cairo_pattern_add_color_stop_rgba(p, 0, BrassShine.R, BrassShine.G, BrassShine.B, 0.9);
-    cairo_pattern_add_color_stop_rgba(p, 1, BrassShine.R, BrassShine.G, BrassShine.B, 0.0);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    VerticalFade(cr, y, y + h * 0.6, BrassShine, 0.9, 0.0);
   }
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
@@ -37,21 +33,13 @@ void LeatherPlate(cairo_t* cr, double x, double y, double w, double h, double ra
   RadialGlow(cr, ix + iw * 0.25, iy, std::max(iw, ih) * 0.7, Hex(0xc08a5a), 0.28, 0.0);
   cairo_paint(cr);
   {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, iy, 0, iy + ih * 0.5);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.85, 0.16);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.85, 0.0);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    VerticalFade(cr, iy, iy + ih * 0.5, TRgb{1, 0.95, 0.85}, 0.16, 0.0);
     cairo_rectangle(cr, ix, iy, iw, ih * 0.5);
     cairo_fill(cr);
   }
   // Inner shadow under the rim's top edge.
   {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, iy, 0, iy + 5);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.05, 0.02, 0.0, 0.45);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.05, 0.02, 0.0, 0.0);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    VerticalFade(cr, iy, iy + 5, TRgb{0.05, 0.02, 0.0}, 0.45, 0.0);
     cairo_rectangle(cr, ix, iy, iw, 5);
     cairo_fill(cr);
   }
@@ -153,14 +141,22 @@ void FramedPanel(cairo_t* cr, double x, double y, double w, double h, double ban
   RadialGlow(cr, ix + iw * 0.3, iy + ih * 0.15, std::max(iw, ih) * 0.8, Hex(0x9a6a40), 0.30, 0.0);
   cairo_paint(cr);
   {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, iy, 0, iy + 12);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.04, 0.02, 0.0, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.04, 0.02, 0.0, 0.0);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    VerticalFade(cr, iy, iy + 12, TRgb{0.04, 0.02, 0.0}, 0.55, 0.0);
     cairo_paint(cr);
   }
   cairo_restore(cr);
+  // Saddle stitching along the leather's edge.
+  RoundedRect(cr, ix + 6.5, iy + 6.5, iw - 13, ih - 13, 5);
+  const double stitch[] = {4.0, 3.0};
+  cairo_set_dash(cr, stitch, 2, 0);
+  SetColor(cr, Hex(0x140904), 0.5);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke_preserve(cr);
+  cairo_set_dash(cr, stitch, 2, 0.6);
+  SetColor(cr, Hex(0xe9c99a), 0.32);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
   // Brass bead round the field.
   cairo_new_path(cr);
   RoundedRect(cr, ix - 1.5, iy - 1.5, iw + 3, ih + 3, 9.5);
@@ -253,11 +249,7 @@ void Edit(cairo_t* cr, double w, double h) {
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 5, 0, 13);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.6);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.0);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  VerticalFade(cr, 5, 13, TRgb{0, 0, 0}, 0.6, 0.0);
   cairo_paint(cr);
   cairo_restore(cr);
   Outline(cr, Ink, 1.0);

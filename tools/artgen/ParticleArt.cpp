@@ -13,12 +13,7 @@ constexpr TRgb White = {1, 1, 1};
 
 void Glow(cairo_t* cr, double cx, double cy, double r, double alpha) {
   Circle(cr, cx, cy, r);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 1, 1, alpha * 0.55);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  RadialSource(cr, cx, cy, 0, cx, cy, r, {{0, TRgb{1, 1, 1}, alpha}, {0.35, TRgb{1, 1, 1}, alpha * 0.55}, {1, TRgb{1, 1, 1}, 0}});
   cairo_fill(cr);
 }
 
@@ -50,12 +45,7 @@ void Dust(cairo_t* cr, double s) {
 void Bubble(cairo_t* cr, double s) {
   const double c = s / 2;
   Circle(cr, c, c, c - 1.2);
-  cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.08);
-  cairo_pattern_add_color_stop_rgba(p, 0.75, 1, 1, 1, 0.25);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.7);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  RadialSource(cr, c, c, 0, c, c, c, {{0, TRgb{1, 1, 1}, 0.08}, {0.75, TRgb{1, 1, 1}, 0.25}, {1, TRgb{1, 1, 1}, 0.7}});
   cairo_fill_preserve(cr);
   SetColor(cr, White, 0.85);
   cairo_set_line_width(cr, 1.0);
@@ -84,12 +74,7 @@ void Flame(cairo_t* cr, double s) {
   cairo_curve_to(cr, c + s * 0.2, s * 0.3, c + s * 0.42, s * 0.55, c, s * 0.96);
   cairo_curve_to(cr, c - s * 0.42, s * 0.55, c - s * 0.2, s * 0.3, c, s * 0.04);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(c, s * 0.68, 0, c, s * 0.6, s * 0.5);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1.0);
-  cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 0.96, 0.6);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 0.92, 0.0);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  RadialSource(cr, c, s * 0.68, 0, c, s * 0.6, s * 0.5, {{0, TRgb{1, 1, 1}, 1.0}, {0.5, TRgb{1, 1, 0.96}, 0.6}, {1, TRgb{1, 1, 0.92}, 0.0}});
   cairo_fill(cr);
 }
 

@@ -202,13 +202,7 @@ void MenuLandscape(cairo_t* cr, double w, double h) {
   TRandom random(7);
   // Sky: deep blue at the top, warm gold at the horizon; the sun rises over the sea.
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 360);
-  cairo_pattern_add_color_stop_rgb(sky, 0, 0.30, 0.52, 0.78);
-  cairo_pattern_add_color_stop_rgb(sky, 0.45, 0.55, 0.74, 0.90);
-  cairo_pattern_add_color_stop_rgb(sky, 0.8, 0.98, 0.88, 0.70);
-  cairo_pattern_add_color_stop_rgb(sky, 1, 1.0, 0.82, 0.55);
-  cairo_set_source(cr, sky);
-  cairo_pattern_destroy(sky);
+  LinearSource(cr, 0, 0, 0, 360, {{0, TRgb{0.30, 0.52, 0.78}}, {0.45, TRgb{0.55, 0.74, 0.90}}, {0.8, TRgb{0.98, 0.88, 0.70}}, {1, TRgb{1.0, 0.82, 0.55}}});
   cairo_fill(cr);
   const double sunX = 560, sunY = 300;
   for (int i = 0; i < 18; ++i) {
@@ -231,6 +225,18 @@ void MenuLandscape(cairo_t* cr, double w, double h) {
   Cloud(cr, 300, 205, 18, 0.75);
   Cloud(cr, 735, 215, 16, 0.7);
   Cloud(cr, 60, 190, 14, 0.65);
+
+  // Swallows over the hills.
+  const double birds[][3] = {{96, 146, 1.0}, {122, 158, 0.8}, {76, 164, 0.7}, {690, 168, 0.9}, {714, 182, 0.7}};
+  for (const auto& b : birds) {
+    const double x = b[0], y = b[1], k = b[2] * 7;
+    cairo_move_to(cr, x - k, y - k * 0.3);
+    cairo_curve_to(cr, x - k * 0.6, y - k * 0.6, x - k * 0.2, y - k * 0.4, x, y);
+    cairo_curve_to(cr, x + k * 0.2, y - k * 0.4, x + k * 0.6, y - k * 0.6, x + k, y - k * 0.3);
+  }
+  SetColor(cr, Hex(0x2b2a3a), 0.85);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
 
   // Far mountains (muted blue) behind the greeting, so cream text reads on them.
   FillRidge(cr, {{0, 262}, {70, 218}, {150, 246}, {235, 196}, {330, 238}, {410, 206}, {500, 248}, {560, 232},
@@ -323,11 +329,7 @@ void MenuLandscape(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 470, w, 130);
   VerticalGradient(cr, 470, 600, Hex(0x102008), Hex(0x081004), 0.0);
   {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 470, 0, 600);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.04, 0.08, 0.02, 0.0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.04, 0.08, 0.02, 0.55);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    VerticalFade(cr, 470, 600, TRgb{0.04, 0.08, 0.02}, 0.0, 0.55);
   }
   cairo_fill(cr);
 }

@@ -119,13 +119,7 @@ void GoldTitle(cairo_t* cr, const TArtFonts& fonts, const std::string& text, dou
   SetColor(cr, Ink);
   cairo_set_line_width(cr, size * 0.11);
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, baseline - size * 0.75, 0, baseline + size * 0.05);
-  cairo_pattern_add_color_stop_rgb(p, 0.0, 1.0, 0.96, 0.78);
-  cairo_pattern_add_color_stop_rgb(p, 0.45, GoldLight.R, GoldLight.G, GoldLight.B);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, Gold.R, Gold.G, Gold.B);
-  cairo_pattern_add_color_stop_rgb(p, 1.0, 0.55, 0.33, 0.10);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  LinearSource(cr, 0, baseline - size * 0.75, 0, baseline + size * 0.05, {{0.0, TRgb{1.0, 0.96, 0.78}}, {0.45, GoldLight}, {0.55, Gold}, {1.0, TRgb{0.55, 0.33, 0.10}}});
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
@@ -209,21 +203,12 @@ void SideCurtain(cairo_t* cr, double w, double h, bool right) {
   Velvet(cr, 0, w, 0, h, 7, right ? 0.37 : 0.11);
   RadialGlow(cr, right ? w * 1.4 : -w * 0.3, h * 0.1, h * 1.1, Hex(0xff9a8a), 0.2, 0.0);
   cairo_paint(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, h * 0.6, 0, h);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0, 0.02, 0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0, 0.02, 0.6);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  VerticalFade(cr, h * 0.6, h, TRgb{0.1, 0, 0.02}, 0, 0.6);
   cairo_paint(cr);
   cairo_restore(cr);
   // Gold braid down the inner edge and along the floor.
   cairo_rectangle(cr, inner - 12, 0, 12, h);
-  cairo_pattern_t* braid = cairo_pattern_create_linear(inner - 12, 0, inner, 0);
-  cairo_pattern_add_color_stop_rgb(braid, 0, BrassDark.R, BrassDark.G, BrassDark.B);
-  cairo_pattern_add_color_stop_rgb(braid, 0.4, GoldLight.R, GoldLight.G, GoldLight.B);
-  cairo_pattern_add_color_stop_rgb(braid, 1, BrassDark.R, BrassDark.G, BrassDark.B);
-  cairo_set_source(cr, braid);
-  cairo_pattern_destroy(braid);
+  LinearSource(cr, inner - 12, 0, inner, 0, {{0, BrassDark}, {0.4, GoldLight}, {1, BrassDark}});
   cairo_fill_preserve(cr);
   Outline(cr, Ink, 1.4);
   for (double y = 6; y < h; y += 10) {
@@ -317,21 +302,11 @@ void CentreCurtain(cairo_t* cr, const TArtFonts&, double size) {
   Circle(cr, c, c, r);
   SoftShadow(cr, 2, 5, 6, 0.6);
   // Gold ring with beads, crimson velvet field, the emblem in the middle.
-  cairo_pattern_t* ring = cairo_pattern_create_linear(0, c - r, 0, c + r);
-  cairo_pattern_add_color_stop_rgb(ring, 0, BrassShine.R, BrassShine.G, BrassShine.B);
-  cairo_pattern_add_color_stop_rgb(ring, 0.5, Gold.R, Gold.G, Gold.B);
-  cairo_pattern_add_color_stop_rgb(ring, 1, BrassDark.R, BrassDark.G, BrassDark.B);
-  cairo_set_source(cr, ring);
-  cairo_pattern_destroy(ring);
+  LinearSource(cr, 0, c - r, 0, c + r, {{0, BrassShine}, {0.5, Gold}, {1, BrassDark}});
   cairo_fill_preserve(cr);
   Outline(cr, Ink, 2.2);
   Circle(cr, c, c, r - 18);
-  cairo_pattern_t* field = cairo_pattern_create_radial(c - r * 0.3, c - r * 0.35, r * 0.1, c, c, r);
-  cairo_pattern_add_color_stop_rgb(field, 0, CrimsonLight.R, CrimsonLight.G, CrimsonLight.B);
-  cairo_pattern_add_color_stop_rgb(field, 0.55, Crimson.R, Crimson.G, Crimson.B);
-  cairo_pattern_add_color_stop_rgb(field, 1, CrimsonDark.R, CrimsonDark.G, CrimsonDark.B);
-  cairo_set_source(cr, field);
-  cairo_pattern_destroy(field);
+  RadialSource(cr, c - r * 0.3, c - r * 0.35, r * 0.1, c, c, r, {{0, CrimsonLight}, {0.55, Crimson}, {1, CrimsonDark}});
   cairo_fill_preserve(cr);
   Outline(cr, Ink, 2.0);
   Circle(cr, c, c, r - 9);
@@ -374,12 +349,7 @@ void CentreCurtain(cairo_t* cr, const TArtFonts&, double size) {
 
 void LoadingScreen(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.42, h * 0.36, 20, w / 2, h / 2, w * 0.75);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.42, 0.27, 0.15);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, 0.2, 0.11, 0.06);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.06, 0.03, 0.015);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  RadialSource(cr, w * 0.42, h * 0.36, 20, w / 2, h / 2, w * 0.75, {{0, TRgb{0.42, 0.27, 0.15}}, {0.55, TRgb{0.2, 0.11, 0.06}}, {1, TRgb{0.06, 0.03, 0.015}}});
   cairo_fill(cr);
   // Faint rays behind the emblem.
   for (int i = 0; i < 24; ++i) {
@@ -560,23 +530,14 @@ void Kestrel(cairo_t* cr, double cx, double cy, double s) {
 
 void DarkStage(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_pattern_t* p = cairo_pattern_create_radial(w * 0.45, h * 0.4, 10, w / 2, h / 2, w * 0.7);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.19, 0.11);
-  cairo_pattern_add_color_stop_rgb(p, 0.6, 0.12, 0.07, 0.035);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.03, 0.015, 0.008);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  RadialSource(cr, w * 0.45, h * 0.4, 10, w / 2, h / 2, w * 0.7, {{0, TRgb{0.30, 0.19, 0.11}}, {0.6, TRgb{0.12, 0.07, 0.035}}, {1, TRgb{0.03, 0.015, 0.008}}});
   cairo_fill(cr);
 }
 
 void Logo(cairo_t* cr, const TArtFonts& fonts, double w, double h) {
   DarkStage(cr, w, h);
   Circle(cr, w / 2, 250, 128);
-  cairo_pattern_t* disc = cairo_pattern_create_radial(w / 2 - 40, 200, 10, w / 2, 250, 128);
-  cairo_pattern_add_color_stop_rgb(disc, 0, 0.98, 0.9, 0.72);
-  cairo_pattern_add_color_stop_rgb(disc, 1, 0.85, 0.68, 0.42);
-  cairo_set_source(cr, disc);
-  cairo_pattern_destroy(disc);
+  RadialSource(cr, w / 2 - 40, 200, 10, w / 2, 250, 128, {{0, TRgb{0.98, 0.9, 0.72}}, {1, TRgb{0.85, 0.68, 0.42}}});
   cairo_fill_preserve(cr);
   SetColor(cr, Brass);
   cairo_set_line_width(cr, 10);
