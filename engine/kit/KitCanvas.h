@@ -55,7 +55,7 @@ private:
                 const TKitColor4& colors, std::uint8_t effect);
 
   // One colour over the whole quad: SDL's copy and fill paths, which the software
-  // renderer runs many times faster than general geometry.
+  // renderer runs faster than general geometry (about twice for turned pictures).
   void Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angleDegrees,
             const SDL_FPoint& pivot, bool mirrorX, bool mirrorY, TKitColor color, std::uint8_t effect);
   void Fill(const SDL_FRect& rect, TKitColor color, std::uint8_t effect);
