@@ -227,6 +227,13 @@ void SideCurtain(cairo_t* cr, double w, double h, bool right) {
   const double sw = inner / swags, drop = 64;
   for (int i = 0; i < swags; ++i) {
     const double x0 = i * sw, x1 = x0 + sw;
+    // The swag's shadow on the curtain below it.
+    cairo_new_path(cr);
+    cairo_move_to(cr, x1 + 2, drop * 0.45 + 8);
+    cairo_curve_to(cr, x1 - sw * 0.2, drop * 1.05 + 10, x0 + sw * 0.2, drop * 1.05 + 10, x0 - 2, drop * 0.45 + 8);
+    SetColor(cr, Hex(0x1a0205), 0.35);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, x0 - 2, 0);
     cairo_line_to(cr, x1 + 2, 0);
@@ -239,8 +246,8 @@ void SideCurtain(cairo_t* cr, double w, double h, bool right) {
     cairo_rectangle(cr, x0 - 2, 0, sw + 4, drop * 1.1);
     cairo_pattern_t* v = cairo_pattern_create_linear(0, 0, 0, drop);
     for (int k = 0; k <= 12; ++k) {
-      const double t = k / 12.0, wave = 0.5 + 0.5 * std::cos(t * 4 * M_PI);
-      const TRgb c = Mix(CrimsonDark, CrimsonLight, 0.25 + 0.6 * wave * (1 - t * 0.4));
+      const double t = k / 12.0, wave = 0.5 + 0.5 * std::cos(t * 3 * M_PI + M_PI);
+      const TRgb c = Mix(CrimsonDark, CrimsonLight, 0.15 + 0.8 * wave * t);
       cairo_pattern_add_color_stop_rgb(v, t, c.R, c.G, c.B);
     }
     cairo_set_source(cr, v);
