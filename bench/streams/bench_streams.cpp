@@ -1,7 +1,6 @@
 // bench_streams: lh5 compression and decompression (ours, and liblhasa decoding the same
 // stream) and Blowfish ECB (ours, and OpenSSL's) on a mixed 4 MiB corpus. Best of
 // several runs, MB/s in MiB of input per second.
-#include <lha_decoder.h>
 #include <openssl/blowfish.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
@@ -17,6 +16,7 @@
 
 #include "streams/KSBlowfish.h"
 #include "streams/KSLh5.h"
+#include "LhasaReference.h"
 
 namespace {
 
@@ -79,32 +79,6 @@ double BestSeconds(const std::function<void()>& work) {
 
 double MiBPerSecond(std::size_t bytes, double seconds) { return static_cast<double>(bytes) / (1 << 20) / seconds; }
 
-Bytes LhasaDecode(const Bytes& packed, std::size_t originalSize) {
-  struct Source {
-    const Bytes* Data;
-    std::size_t Pos;
-  } source{&packed, 0};
-  auto feed = [](void* buffer, std::size_t length, void* user) -> std::size_t {
-    auto* s = static_cast<Source*>(user);
-    const std::size_t n = std::min(length, s->Data->size() - s->Pos);
-    std::copy_n(s->Data->data() + s->Pos, n, static_cast<std::uint8_t*>(buffer));
-    s->Pos += n;
-    return n;
-  };
-  char method[] = "-lh5-";
-  LHADecoder* decoder = lha_decoder_new(lha_decoder_for_name(method), feed, &source, originalSize);
-  Bytes out(originalSize);
-  std::size_t produced = 0;
-  while (decoder != nullptr && produced < originalSize) {
-    const std::size_t n = lha_decoder_read(decoder, out.data() + produced, originalSize - produced);
-    if (n == 0) break;
-    produced += n;
-  }
-  if (decoder != nullptr) lha_decoder_free(decoder);
-  out.resize(produced);
-  return out;
-}
-
 void Report(const char* what, std::size_t bytes, double seconds) {
   std::printf("  %-44s %8.1f MB/s\n", what, MiBPerSecond(bytes, seconds));
 }
@@ -121,7 +95,7 @@ int main() {
   Bytes ours;
   const double decompress = BestSeconds([&] { ours = kslh5::Decompress(packed, corpus.size()); });
   Bytes theirs;
-  const double lhasa = BestSeconds([&] { theirs = LhasaDecode(packed, corpus.size()); });
+  const double lhasa = BestSeconds([&] { theirs = LhasaDecodeLh5(packed, corpus.size()); });
   std::printf("  ratio %.3f (%zu -> %zu bytes)\n", static_cast<double>(packed.size()) / static_cast<double>(corpus.size()),
               corpus.size(), packed.size());
   Report("compress (ours)", corpus.size(), compress);

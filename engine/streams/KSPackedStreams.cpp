@@ -113,26 +113,23 @@ bool TPackedStreams::AddStream(std::string_view name, std::string_view text) {
   return AddStream(name, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+const TPackedStreams::Entry* TPackedStreams::Find(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  const auto place = std::lower_bound(entries_.begin(), entries_.end(), name,
+                                      [](const Entry& e, std::string_view n) { return CompareNames(e.Name, n) < 0; });
+  return place != entries_.end() && CompareNames(place->Name, name) == 0 ? &*place : nullptr;
+}
+
 bool TPackedStreams::GetStream(std::string_view name, std::vector<std::uint8_t>& dest) const {
-  if (name.empty()) return false;
-  for (const auto& entry : entries_) {
-    if (CompareNames(entry.Name, name) == 0) {
-      dest.insert(dest.end(), entry.Data.begin(), entry.Data.end());
-      return true;
-    }
-  }
-  return false;
+  const Entry* entry = Find(name);
+  if (entry != nullptr) dest.insert(dest.end(), entry->Data.begin(), entry->Data.end());
+  return entry != nullptr;
 }
 
 bool TPackedStreams::GetStream(std::string_view name, std::string& dest) const {
-  if (name.empty()) return false;
-  for (const auto& entry : entries_) {
-    if (CompareNames(entry.Name, name) == 0) {
-      dest.append(reinterpret_cast<const char*>(entry.Data.data()), entry.Data.size());
-      return true;
-    }
-  }
-  return false;
+  const Entry* entry = Find(name);
+  if (entry != nullptr) dest.append(reinterpret_cast<const char*>(entry->Data.data()), entry->Data.size());
+  return entry != nullptr;
 }
 
 std::string TPackedStreams::GetText(std::string_view name) const {
@@ -141,9 +138,7 @@ std::string TPackedStreams::GetText(std::string_view name) const {
   return text;
 }
 
-bool TPackedStreams::HasStream(std::string_view name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return CompareNames(e.Name, name) == 0; });
-}
+bool TPackedStreams::HasStream(std::string_view name) const { return Find(name) != nullptr; }
 
 std::vector<std::string> TPackedStreams::Names() const {
   std::vector<std::string> names;

@@ -81,6 +81,7 @@ class TPackedStreams {
     std::vector<std::uint8_t> Data;
   };
 
+  const Entry* Find(std::string_view name) const;
   std::vector<std::uint8_t> BuildBody() const;
   [[noreturn]] void Corrupt(const char* message = nullptr);
 

@@ -1,4 +1,3 @@
-#include <lha_decoder.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "streams/KSLh5.h"
+#include "LhasaReference.h"
 #include "streams/KSStreamErrors.h"
 
 namespace {
@@ -81,34 +81,6 @@ std::vector<Corpus> Corpora() {
   return list;
 }
 
-// liblhasa's lh5 decoder over a raw stream.
-Bytes DecodeWithLhasa(const Bytes& packed, std::size_t originalSize) {
-  struct Source {
-    const Bytes* Data;
-    std::size_t Pos;
-  } source{&packed, 0};
-  auto feed = [](void* buffer, std::size_t length, void* user) -> std::size_t {
-    auto* s = static_cast<Source*>(user);
-    const std::size_t n = std::min(length, s->Data->size() - s->Pos);
-    std::copy_n(s->Data->data() + s->Pos, n, static_cast<std::uint8_t*>(buffer));
-    s->Pos += n;
-    return n;
-  };
-  char method[] = "-lh5-";
-  LHADecoder* decoder = lha_decoder_new(lha_decoder_for_name(method), feed, &source, originalSize);
-  if (decoder == nullptr) return {};
-  Bytes out(originalSize);
-  std::size_t produced = 0;
-  while (produced < originalSize) {
-    const std::size_t n = lha_decoder_read(decoder, out.data() + produced, originalSize - produced);
-    if (n == 0) break;
-    produced += n;
-  }
-  lha_decoder_free(decoder);
-  out.resize(produced);
-  return out;
-}
-
 struct LzhMember {
   std::string Method;
   Bytes Packed;
@@ -160,7 +132,7 @@ TEST(Lh5, LhasaDecodesWhatWeWrite) {
     if (corpus.Data.empty()) continue;
     SCOPED_TRACE(corpus.Name);
     const Bytes packed = kslh5::Compress(corpus.Data);
-    EXPECT_EQ(DecodeWithLhasa(packed, corpus.Data.size()), corpus.Data);
+    EXPECT_EQ(LhasaDecodeLh5(packed, corpus.Data.size()), corpus.Data);
   }
 }
 
