@@ -1,0 +1,19 @@
+#pragma once
+// A fading sprite placed by a world position and redrawn relative to the camera.
+#include "kit/Sprites.h"
+
+class TKSCamera;
+
+class TKSCameraSprite : public TFaderSprite {
+ public:
+  explicit TKSCameraSprite(TSprite* parent);
+  void DoMove(float delta) override;
+  const char* ClassName() const override { return "TKSCameraSprite"; }
+
+  // Release once.
+  virtual void Kill();
+
+  float WorldX = 0.0f;
+  float WorldY = 0.0f;
+  TKSCamera* Camera = nullptr;  // set by the creator
+};
