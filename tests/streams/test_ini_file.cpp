@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,16 @@ TEST(IniFile, WriterKeepsOrderAndReadsBack) {
   const auto back = TKSIniFile::FromText(ini.ToText());
   EXPECT_DOUBLE_EQ(back.ReadFloat("Settings", "Gamma", 0), 0.1);
   EXPECT_EQ(back.ReadInteger("Profiles", "Actual", 0), -1);
+
+  // Floats are written with '.' and in their shortest exact form.
+  TKSIniFile floats;
+  const double samples[] = {0.1, -2.5, 1e-300, 123456789.125, 3.4028234663852886e38, 0.0};
+  for (std::size_t i = 0; i < std::size(samples); ++i) floats.WriteFloat("F", "V" + std::to_string(i), samples[i]);
+  const auto floatsBack = TKSIniFile::FromText(floats.ToText());
+  for (std::size_t i = 0; i < std::size(samples); ++i) {
+    EXPECT_EQ(floatsBack.ReadFloat("F", "V" + std::to_string(i), -1.0), samples[i]);
+  }
+  EXPECT_EQ(floats.ReadString("F", "V1", ""), "-2.5");
 }
 
 TEST(IniFile, HostileValuesRoundTrip) {
