@@ -98,13 +98,15 @@ class TKSProfiles {
   static constexpr int HighScoreCount = 6;
   static constexpr int ReserveBlock = 512;
   // The most profiles the store holds; a save claiming more is read up to this bound.
-  static constexpr int MaxProfiles = 10000;
+  static constexpr int MaxProfiles = 1000;
+  // A save file larger than this is taken as damaged (ample for MaxProfiles profiles).
+  static constexpr std::size_t MaxSaveBytes = 4u << 20;
 
   using TFileWriter = std::function<bool(const std::string& path, std::span<const std::uint8_t> bytes)>;
 
-  // streams: the container used for the save (the engine's Streams, with its key and
-  // cipher settings); it must outlive the store.
-  TKSProfiles(std::string savePath, TPackedStreams& streams, TKSProfileDefaults defaults = {},
+  // streams: the engine's container; its Key enciphers the save (written enciphered,
+  // not compressed). It must outlive the store and is never changed by it.
+  TKSProfiles(std::string savePath, const TPackedStreams& streams, TKSProfileDefaults defaults = {},
               TKSRendererProbe rendererProbe = AcceleratedRendererAvailable,
               TKSVolumeSource volumeSource = EngineSoundVolumes);
   TKSProfiles(const TKSProfiles&) = delete;
@@ -132,7 +134,8 @@ class TKSProfiles {
   void DeleteProfile(int index);
   // Grows the array to whole blocks of ReserveBlock entries holding at least count.
   void Reserve(int count);
-  // Resets the current profile's game (Name and UnKey kept); always true.
+  // Resets the current profile's game (Name and UnKey kept); false when there is no
+  // current profile.
   bool ResetProgress();
   // False when the name exists (any letter case) or the store is full; otherwise adds
   // and selects a fresh profile of that name.
@@ -163,12 +166,15 @@ class TKSProfiles {
 
  private:
   void ApplyDefaults();
-  bool LoadText(const std::string& text);
+  bool ProbeRenderer() const;
+  bool LoadText(std::string_view text);
   std::string BuildText() const;
   void KeepDamagedCopy() const;
+  // The save's stream: the file's name with the extension ".ini".
+  std::string StreamName() const;
 
   std::string savePath_;
-  TPackedStreams& streams_;
+  const TPackedStreams& streams_;
   TKSProfileDefaults defaults_;
   TKSRendererProbe rendererProbe_;
   TKSVolumeSource volumeSource_;
