@@ -66,6 +66,21 @@ class TKSEngine {
   void ProcessCommand(float delta);
   static int LevelKind(int step);
   int CountLevels() const;
+  // Trophy i (1..8) is due when the profile's Points exceed entry i - 1.
+  static constexpr int TrophyThresholds[8] = {3000, 10000, 15000, 20000, 25000, 30000, 40000, 50000};
+  void SpawnMagicDust();
+  void SpawnTrophyFireworks();
+  // Custom cursors on: no system pointer, the game draws its own; off: the reverse.
+  void ApplyCursorMode();
+
+ private:
+  void RunCommand();
+  void CommandLevelWon();     // 54
+  void CommandProgressMap();  // 77
+  void CommandStartLevel();   // 78
+  void RestartExecutable();   // 34
+
+ public:
 
   void SetPanelCursor(std::int16_t cursor);
   void SetPaused(bool paused);
