@@ -7,6 +7,7 @@
 #include "gui/KSButton.h"
 #include "gui/KSCheckBox.h"
 #include "gui/KSForm.h"
+#include "gui/KSProfilePanel.h"
 #include "kit/KitDevice.h"
 
 namespace {
@@ -218,6 +219,30 @@ TEST_F(GuiFrame, ClosingKillsChildrenAndItselfOnce) {
   EXPECT_EQ(Sprites().FindSprite("GuiTest_A"), nullptr);
   EXPECT_EQ(Sprites().FindSprite("GuiTest_B"), nullptr);
   EXPECT_EQ(Sprites().SpriteCount(), 0);
+}
+
+TEST_F(GuiButton, ProfilePanelTakesClicksOnItsLinkLineOnly) {
+  auto* panel = new TKSProfilePanel(&Sprites());
+  panel->X = 400;
+  panel->Y = 210;
+  panel->Caption = "Welcome Jo!";
+  panel->LinkText = "click here";
+  panel->Command = 8;
+  StepUntilIn();
+  // The link (100 x 20) sits under the 20 px caption that starts 20 below the position.
+  EXPECT_EQ(panel->HitRect(), (TSpriteRect{348, 260, 452, 284}));
+  MouseDown(400, 235);  // on the caption
+  MouseUp(400, 235);
+  EXPECT_FALSE(CommandStarted());
+  MouseMove(400, 270);
+  EXPECT_EQ(panel->LinkOffsetX, -1);
+  MouseDown(400, 270);
+  EXPECT_EQ(panel->LinkOffsetY, 3);
+  MouseUp(400, 270);
+  ASSERT_TRUE(CommandStarted());
+  EXPECT_EQ(StartedCommand(), 8);
+  EXPECT_EQ(panel->LinkOffsetX, -1);
+  EXPECT_EQ(panel->LinkOffsetY, -1);
 }
 
 TEST_F(GuiButton, ControlsDrawWithoutFaultsAtEveryStageOfTheirFade) {
