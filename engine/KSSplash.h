@@ -5,15 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "KSConfig.h"  // TSplashes
 #include "kit/Sprites.h"
-
-struct TSplashes {
-  std::string FileName;  // image name
-  bool Center = false;
-  int Left = 0;
-  int Top = 0;
-  int Time = 0;  // ticks from the start of this splash to the start of its fade-out
-};
 
 class TKSSplash : public TSpriteEx {
  public:
