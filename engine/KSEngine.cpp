@@ -143,6 +143,16 @@ void TKSEngine::Startup() {
   FullScreen = MakeOwned<TKSFullScreen>(Form.SdlWindow());
   ApplyDisplayMode();
 
+  // The loading bar is a plain white panel over the picture, in window pixels.
+  Device->WindowOverlay = [this](SDL_Renderer* renderer) {
+    const TKSWindowBar& bar = Form.LoadingBar;
+    if (!bar.Visible || bar.Width <= 0 || bar.Height <= 0) return;
+    const SDL_Rect rect{Form.Panel1.Left + bar.Left, Form.Panel1.Top + bar.Top, bar.Width, bar.Height};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderFillRect(renderer, &rect);
+  };
+
   // 17.-18. Device start; ReloadGraphics runs on its initialised event.
   Device->OnInitialised.SubscribeForever([this] { ReloadGraphics(); });
   if (!Device->Initialise()) {

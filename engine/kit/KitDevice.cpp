@@ -84,6 +84,7 @@ bool TKitDevice::Render(TKitColor clearColor, const std::function<void()>& draw)
   SDL_SetRenderDrawColor(renderer, clearColor.R, clearColor.G, clearColor.B, clearColor.A);
   SDL_RenderClear(renderer);
   if (draw) draw();
+  if (Headless() && WindowOverlay) WindowOverlay(renderer);
   SDL_SetRenderTarget(renderer, nullptr);
   if (!Headless()) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -91,6 +92,7 @@ bool TKitDevice::Render(TKitColor clearColor, const std::function<void()>& draw)
     SDL_RenderClear(renderer);
     const bool wholeWindow = FPanel.w <= 0 || FPanel.h <= 0;
     SDL_RenderCopy(renderer, FTarget.get(), nullptr, wholeWindow ? nullptr : &FPanel);
+    if (WindowOverlay) WindowOverlay(renderer);
     SDL_RenderPresent(renderer);
   }
   return true;

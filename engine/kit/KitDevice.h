@@ -62,6 +62,11 @@ public:
   // 5 ms and draw does not run. Returns whether a frame was drawn.
   bool Render(TKitColor clearColor, const std::function<void()>& draw);
 
+  // Drawn in window pixels over the scaled picture, before it is shown (the loading
+  // bar is a plain window panel, not part of the virtual screen). Headless, the window
+  // is the virtual screen itself, so it is drawn there.
+  std::function<void(SDL_Renderer*)> WindowOverlay;
+
   // The virtual screen as ARGB8888 pixels, row by row (Width x Height).
   bool ReadScreen(std::vector<std::uint32_t>& pixels);
   // The virtual screen as a PNG file.
