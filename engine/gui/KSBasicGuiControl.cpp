@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "KSCursor.h"
 #include "KSEngine.h"
 #include "gui/KSBasicGUI.h"
 #include "sound/KSSoundEngine.h"
@@ -33,8 +34,8 @@ void GuiPlaySound(const std::string& name) {
 }
 
 bool GuiCursorPressed() {
-  // The game cursor's button state is read here once the cursor service exists.
-  return true;
+  if (!Engine || !Engine->Cursor) return true;
+  return Engine->Cursor->Pressed;
 }
 
 TKSBasicGuiControl::TKSBasicGuiControl(TSprite* parent) : TFaderSprite(parent) {
