@@ -229,7 +229,18 @@ public:
 private:
   TSurface& Load(const std::string& name) {
     auto it = FImages.find(name);
-    if (it == FImages.end()) it = FImages.emplace(name, LoadPng(FArt + "/" + name + ".png")).first;
+    if (it == FImages.end()) {
+      // The art folder may be a ':'-separated list (one folder per picture family).
+      std::stringstream folders(FArt);
+      std::string folder, found;
+      while (std::getline(folders, folder, ':'))
+        if (std::ifstream(folder + "/" + name + ".png").good()) {
+          found = folder + "/" + name + ".png";
+          break;
+        }
+      if (found.empty()) throw std::runtime_error("no picture " + name + " in " + FArt);
+      it = FImages.emplace(name, LoadPng(found)).first;
+    }
     return it->second;
   }
   std::string FArt;
@@ -400,10 +411,11 @@ int Zoom(char** argv) {
 int main(int argc, char** argv) {
   if (argc == 9 && std::string(argv[1]) == "--zoom") return Zoom(argv);
   if (argc < 5 || std::string(argv[1]) == "--help") {
-    std::cerr << "usage: artpreview ART-DIR FONT-DIR OUT-DIR SCENE...\n"
+    std::cerr << "usage: artpreview ART-DIRS FONT-DIR OUT-DIR SCENE...\n"
+                 "ART-DIRS: folder(s) of the pictures, separated by ':'\n"
                  "scenes: menu menu_de dialog tutorial options profiles newprofile hint trophy curtains loading logo\n"
                  "        splash gameplay fonts\n"
-                 "FONT-DIR holds GUI_Big_EastEurope.font.png/.xml.xml and GUI_Small_EastEurope.font.png/.xml.xml\n";
+                 "FONT-DIR holds GUI_Big_EastEurope.font.png and .xml, the same for GUI_Small_EastEurope\n";
     return argc < 5 ? 2 : 0;
   }
   try {
