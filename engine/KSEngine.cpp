@@ -19,6 +19,7 @@
 #include "kit/KitImages.h"
 #include "kit/KitKeyboard.h"
 #include "kit/KitTimer.h"
+#include "game/KSProfiles.h"
 #include "kit/Sprites.h"
 #include "physics/KSPhysicsWorld.h"
 #include "sound/KSSoundBackendFactory.h"
@@ -99,15 +100,23 @@ void TKSEngine::Startup() {
   ConfigPath = DataFolder + "/config.dat";
   ReadConfiguration();
 
+  // 5. Profiles, settings and high scores.
+  Profiles = MakeOwned<TKSProfiles>(SavePath, *Streams, ProfileDefaultsOf(*this));
+  if (!Profiles->Load()) {
+    std::cerr << "sentinel: " << SavePath << " could not be read; starting with default profiles\n";
+  }
+
   // 6. Font character set.
   FontCharset = Charset;
 
   // 7. Translation.
   SelectLanguage(DataFolder, Language);
 
-  // 8. Device and canvas. Headless runs always draw with the software renderer.
+  // 8. Device and canvas: the accelerated renderer when the profile may use it.
+  // Headless runs always draw with the software renderer.
   Device = MakeOwned<TKitDevice>();
-  Device->Provider = TKitProvider::Software;
+  Device->Provider =
+      Profiles->DirectX9 && !Form.Headless() ? TKitProvider::Accelerated : TKitProvider::Software;
   Canvas = MakeOwned<TKitCanvas>(*Device);
   Canvas->Smooth = true;
 
@@ -126,6 +135,8 @@ void TKSEngine::Startup() {
   // 11.-13. Sound engine with every effect and music record.
   SoundEngine = MakeOwned<TKSSoundEngine>(
       CreateSoundBackend(Form.Headless() ? TSoundOutput::Silent : TSoundOutput::Device));
+  SoundEngine->SetFxVolume(Profiles->FxVol);
+  SoundEngine->SetMusicVolume(Profiles->MusicVol);
   SoundEngine->FadeInterval = 2;
   LoadSoundArchive(DataFolder + "/fx.ksdb", false);
   LoadSoundArchive(DataFolder + "/music.ksdb", true);
@@ -138,6 +149,8 @@ void TKSEngine::Startup() {
   // 15. Device target.
   Device->SetWindow(Form.SdlWindow());
   Device->Windowed = true;
+  Device->VSync = Profiles->VSync && !Options.Fast;
+  StartWidescreen = Profiles->Widescreen;
 
   // 16. Display mode.
   FullScreen = MakeOwned<TKSFullScreen>(Form.SdlWindow());
@@ -190,6 +203,16 @@ void TKSEngine::Startup() {
 
   // 27. Cosine table.
   ksmath::CosTable();
+
+  // 28. First command.
+  if (Profiles->Options) {
+    SetCommand(69);
+    Profiles->Options = false;
+  } else if (SplashCount > 0) {
+    SetCommand(67);
+  } else {
+    SetCommand(68);
+  }
 }
 
 void TKSEngine::ReadConfiguration() {
@@ -270,6 +293,11 @@ void TKSEngine::Shutdown() {
   Paused = true;
   if (Timer) Timer->Enabled = false;
 
+  // 2. Profiles.
+  if (Profiles && !Profiles->Save()) {
+    std::cerr << "sentinel: the profiles could not be saved to " << SavePath << '\n';
+  }
+
   // 3. Physics.
   ScratchBody.reset();
   ScratchJoint.reset();
@@ -289,6 +317,7 @@ void TKSEngine::Shutdown() {
   Images.reset();
   ImageArchive.reset();
   Canvas.reset();
+  Profiles.reset();
   Streams.reset();
   Keyboard.reset();
   Timer.reset();
@@ -334,8 +363,8 @@ void TKSEngine::ApplyDisplayMode() {
   if (Timer) Timer->Reset();
 }
 
-bool TKSEngine::ProfileFullscreen() const { return false; }
-bool TKSEngine::ProfileWidescreen() const { return false; }
+bool TKSEngine::ProfileFullscreen() const { return Profiles && Profiles->Fullscreen; }
+bool TKSEngine::ProfileWidescreen() const { return Profiles && Profiles->Widescreen; }
 
 void TKSEngine::SetCommand(std::uint8_t command) {
   CommandTick = 0;
@@ -360,9 +389,12 @@ int TKSEngine::LevelKind(int step) {
   return 0;
 }
 
-int TKSEngine::CountLevels() const { return 0; }
+int TKSEngine::CountLevels() const {
+  const TProfile* profile = CurrentProfile();
+  return profile ? ::CountLevels(profile->Progress) : 0;
+}
 
-TProfile* TKSEngine::CurrentProfile() const { return nullptr; }
+TProfile* TKSEngine::CurrentProfile() const { return Profiles ? Profiles->Current() : nullptr; }
 
 void TKSEngine::SetPanelCursor(std::int16_t cursor) {
   PanelCursor = cursor;
