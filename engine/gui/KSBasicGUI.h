@@ -7,11 +7,15 @@
 // separate top-level sprites named screen + "_" + part and listed in the frame. Nothing
 // is kept here but the style: the state of a screen lives in its sprites, which are
 // looked up by name whenever they are needed (a missing one is skipped).
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "KSInput.h"
 #include "gui/KSGuiStyle.h"
+
+class TKSBasicGuiFrame;
+class TKSMemo;
 
 class TKSBasicGUI : public TKSGuiStyle {
  public:
@@ -152,4 +156,20 @@ class TKSBasicGUI : public TKSGuiStyle {
   // trophy 1..8; any other number gives a notice with empty body lines.
   void ShowGuiTrophy(int trophy);
   void HideGuiTrophy();
+
+ private:
+  // HideScreen, then EnableScreen(false): what every Hide operation does.
+  void CloseScreen(std::string_view name);
+  // The credits dialog of the options and of the game's end: same screen, other names.
+  void ShowCreditsScreen(const std::string& screen, const std::string& okCaption, int okCommand);
+  void AddCreditLines(TKSMemo& memo) const;
+  // The profile name dialog: panel, edit with the example name selected, Done button.
+  void ShowNameEntry(const std::string& screen, const std::string& part, const std::string& caption, int z,
+                     int okCommand);
+  // A story page: the Next bar and the memo of nine translated lines, the profile's
+  // name after the first.
+  void ShowStoryScreen(const std::string& screen, const std::string& part, int nextCommand,
+                       std::initializer_list<std::string> lines);
+  // The two volume sliders of the options and of the in-game menu.
+  void AddVolumeSliders(TKSBasicGuiFrame& frame, const std::string& prefix);
 };
