@@ -1,6 +1,8 @@
 // musicgen: turns a score into a Standard MIDI File, renders it with FluidSynth and
 // encodes a seamless Ogg Vorbis loop with oggenc.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -70,8 +72,13 @@ int Run(const TOptions& options) {
   TTemporaryFile renderFile(options.Output + ".render.wav");
   TTemporaryFile loopFile(options.Output + ".loop.wav");
   audio::WriteFileBytes(midiFile.Path, midi);
-  music::RunProgram({options.Render.FluidSynth, "-F", renderFile.Path, "-r", "44100", "-i", "-n", "-q", "-O", "float",
-                     "-T", "wav", "-g", "0.5", options.Render.SoundFont, midiFile.Path});
+  std::vector<std::string> synth = {options.Render.FluidSynth, "-F", renderFile.Path, "-r", "44100", "-i", "-n", "-q",
+                                     "-O", "float", "-T", "wav", "-g", "0.5"};
+  // The chorus unit costs a third of the rendering time; leave it off when nothing uses it.
+  const bool chorus = std::any_of(score.Instruments.begin(), score.Instruments.end(), [](const auto& i) { return i.Chorus > 0; });
+  if (!chorus) synth.insert(synth.end(), {"-o", "synth.chorus.active=0"});
+  synth.insert(synth.end(), {options.Render.SoundFont, midiFile.Path});
+  music::RunProgram(synth);
   const audio::TAudioBuffer render = audio::ReadWav(renderFile.Path);
   if (render.Rate != 44100) throw music::TRenderError("FluidSynth rendered at " + std::to_string(render.Rate) + " Hz, not 44100");
   const double seconds = static_cast<double>(arrangement.LoopTicks) * score.SecondsPerTick();
@@ -84,7 +91,12 @@ int Run(const TOptions& options) {
   if (!options.Wav.empty()) audio::WriteWav16(options.Wav, loop);
 
   const std::string encoded = options.Output + ".part";
-  std::vector<std::string> encode = {options.Render.OggEnc, "-Q", "-q", std::to_string(options.Render.Quality), "-o", encoded};
+  // A serial number of its own for each track, but the same on every build, so the same
+  // score always encodes to the same bytes.
+  std::uint32_t serial = 2166136261u;
+  for (const char c : options.Output.substr(options.Output.find_last_of('/') + 1)) serial = (serial ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  std::vector<std::string> encode = {options.Render.OggEnc, "-Q", "-q", std::to_string(options.Render.Quality),
+                                     "-s", std::to_string(serial & 0x7FFFFFFF), "-o", encoded};
   if (!score.Title.empty()) encode.insert(encode.end(), {"-t", score.Title});
   encode.push_back(loopFile.Path);
   try {

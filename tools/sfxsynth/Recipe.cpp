@@ -144,7 +144,8 @@ void ParseLayerProperty(TLineReader& in, const std::string& key, TLayer& layer) 
       if (option == "step") layer.StepSemitones = in.Number("the step in semitones", -48.0, 48.0);
       else if (option == "fade") layer.RepeatGain = in.Number("the gain factor per repeat", 0.0, 2.0);
       else if (option == "spread") layer.SpreadSemitones = in.Number("the random spread in semitones", 0.0, 48.0);
-      else in.Fail("'repeat': unknown option '" + option + "' (expected step, fade or spread)");
+      else if (option == "jitter") layer.JitterSeconds = in.Number("the random delay in seconds", 0.0, 2.0);
+      else in.Fail("'repeat': unknown option '" + option + "' (expected step, fade, spread or jitter)");
     }
   } else {
     in.Fail("unknown layer setting '" + key + "'");
@@ -242,10 +243,11 @@ const char* RecipeFormatHelp() {
     fm RATIO INDEX            sine phase modulation: modulator at RATIO x pitch; its index
                               follows the envelope (bells, metal)
     drive D                   soft saturation (0 = clean)
-    repeat N INTERVAL [step SEMITONES] [fade G] [spread SEMITONES]
+    repeat N INTERVAL [step SEMITONES] [fade G] [spread SEMITONES] [jitter SECONDS]
                               plays the layer N times, INTERVAL s apart, each repeat
                               shifted by step, its gain times G, its pitch scattered at
-                              random within +-spread
+                              random within +-spread, its start delayed at random by up
+                              to jitter (crackle, rain)
 
 Example (a soft click):
     peak -1

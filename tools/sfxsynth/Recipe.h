@@ -54,9 +54,10 @@ struct TLayer {
   double StepSemitones = 0.0;
   double RepeatGain = 1.0;
   double SpreadSemitones = 0.0;
+  double JitterSeconds = 0.0;  // random shift of each repeat's start, 0 .. this
 
   double Length() const { return Gate + Release; }
-  double End() const { return Start + (Repeat - 1) * Interval + Length(); }
+  double End() const { return Start + (Repeat - 1) * Interval + JitterSeconds + Length(); }
 };
 
 struct TEcho {

@@ -166,7 +166,8 @@ void AddLayer(const TLayer& layer, TRandom& random, std::vector<float>& mix) {
   for (int r = 0; r < layer.Repeat; ++r, gain *= layer.RepeatGain) {
     const double semitones = r * layer.StepSemitones + layer.SpreadSemitones * random.Uniform();
     TVoice voice(layer, std::pow(2.0, semitones / 12.0), random);
-    const auto first = static_cast<std::size_t>(std::lround((layer.Start + r * layer.Interval) * kSampleRate));
+    const double delay = layer.JitterSeconds * 0.5 * (1.0 + random.Uniform());
+    const auto first = static_cast<std::size_t>(std::lround((layer.Start + r * layer.Interval + delay) * kSampleRate));
     const auto count = static_cast<std::size_t>(std::ceil(layer.Length() * kSampleRate));
     for (std::size_t i = 0; i < count && first + i < mix.size(); ++i)
       mix[first + i] += static_cast<float>(gain * voice.Next(static_cast<double>(i) / kSampleRate));
