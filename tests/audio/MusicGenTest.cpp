@@ -99,6 +99,21 @@ TEST(MusicArrange, PatternsFollowTheChordsAndTheTailReplaysTheHead) {
   EXPECT_EQ(midi[11], 4);  // conductor + three instruments
 }
 
+TEST(MusicArrange, HeldChordsFollowAChangeWithinTheirLength) {
+  const std::string text = std::string(kHeader) +
+                           "section a 1\n"
+                           "  chords D G\n"
+                           "  lead: comp c:1\n"
+                           "end\n"
+                           "form a\n";
+  const music::TScore score = music::ParseScore(text, "s.score");
+  const music::TArrangement arrangement = music::Arrange(score);
+  const long half = score.BarTicks() / 2;
+  // Octave 4 voices chords between G3 and F#4: D major as A3 D4 F#4, G major as G3 B3 D4.
+  EXPECT_EQ(NoteOns(arrangement.Tracks[0], 0, half), (std::vector<int>{57, 62, 66}));
+  EXPECT_EQ(NoteOns(arrangement.Tracks[0], half, 2 * half), (std::vector<int>{55, 59, 62}));
+}
+
 TEST(MusicRender, LoopSeamContinuesTheMusic) {
   // A tone whose period does not divide the loop: cut plainly, the loop point jumps.
   audio::TAudioBuffer render;

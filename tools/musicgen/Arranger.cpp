@@ -121,6 +121,8 @@ class TArranger {
     }
   }
 
+  // A step that outlasts its chord is struck again, a little softer, on each chord it
+  // spans, so held pads follow a bar of two chords.
   void PlayPattern(std::size_t i, const TInstrument& instrument, const TPart& part, const TSection& section, long offset, long limit) {
     const int baseVelocity = part.PatternVelocity ? part.PatternVelocity : instrument.Velocity;
     for (long cycle = 0; cycle < limit; cycle += part.PatternLength) {
@@ -128,32 +130,41 @@ class TArranger {
         const long t = cycle + step.Start;
         if (t >= limit) break;
         if (step.Kind == TPatternStep::TKind::Rest) continue;
-        const TChord* chord = ChordAt(section, t);
-        if (!chord) continue;
-        const long length = std::min({step.Length, chord->Start + chord->Length - t, limit - t});
+        const long end = std::min(t + step.Length, limit);
         int velocity = step.Velocity ? step.Velocity : baseVelocity + (step.Accent ? 18 : 0);
         velocity += MetricAccent(t);
-        std::vector<int> pitches;
-        switch (step.Kind) {
-          case TPatternStep::TKind::Tone:
-            pitches.push_back(PlaceRoot(chord->Root, instrument.Octave) + DegreeInterval(*chord, step.Degree));
-            break;
-          case TPatternStep::TKind::Bass:
-            pitches.push_back(PlaceRoot(chord->Bass, instrument.Octave));
-            break;
-          case TPatternStep::TKind::Chord:
-            pitches = ChordPitches(*chord, instrument.Octave);
-            break;
-          case TPatternStep::TKind::Rest:
-            break;
-        }
-        for (int pitch : pitches) {
-          pitch += 12 * step.OctaveShift;
-          if (pitch < 0 || pitch > 127) continue;
-          Add(i, offset + t, Gated(length, instrument.Gate), pitch, velocity + Humanise(offset + t, pitch, static_cast<int>(i)));
+        for (long at = t; at < end;) {
+          const TChord* chord = ChordAt(section, at);
+          if (!chord) break;
+          const long segmentEnd = std::min(end, chord->Start + chord->Length);
+          for (int pitch : StepPitches(step, *chord, instrument.Octave)) {
+            if (pitch < 0 || pitch > 127) continue;
+            Add(i, offset + at, Gated(segmentEnd - at, instrument.Gate), pitch,
+                (at == t ? velocity : velocity - 6) + Humanise(offset + at, pitch, static_cast<int>(i)));
+          }
+          at = segmentEnd;
         }
       }
     }
+  }
+
+  static std::vector<int> StepPitches(const TPatternStep& step, const TChord& chord, int octave) {
+    std::vector<int> pitches;
+    switch (step.Kind) {
+      case TPatternStep::TKind::Tone:
+        pitches.push_back(PlaceRoot(chord.Root, octave) + DegreeInterval(chord, step.Degree));
+        break;
+      case TPatternStep::TKind::Bass:
+        pitches.push_back(PlaceRoot(chord.Bass, octave));
+        break;
+      case TPatternStep::TKind::Chord:
+        pitches = ChordPitches(chord, octave);
+        break;
+      case TPatternStep::TKind::Rest:
+        break;
+    }
+    for (int& pitch : pitches) pitch += 12 * step.OctaveShift;
+    return pitches;
   }
 
   void PlayGrid(std::size_t i, const TPart& part, const TSection& section, long offset, long limit) {
