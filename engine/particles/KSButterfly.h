@@ -34,6 +34,11 @@ class TKSButterfly : public TPathSprite {
   int MinY = 0;
   int MaxX = 800;
   int MaxY = 600;
+
+ protected:
+  // The click's effect: sends a wandering butterfly to a random border point. False
+  // (nothing done) while fleeing, frozen or not respawning.
+  bool Flee();
 };
 
 // The menu's butterfly: trails sparkles and bursts when clicked.

@@ -50,10 +50,10 @@ class TKSCameraParticleFireworks : public TKSParticleFireworks, public TKSWorldP
   const char* ClassName() const override { return "TKSCameraParticleFireworks"; }
 
   // x, y in world pixels.
-  void Burst(float x, float y, float z);
+  void Burst(float x, float y, float z) override;
 
  protected:
-  TKSParticleSimple* MakeParticle() override;
+  TKSParticleSimple* MakeParticle(TKitPoint at) override;
   TKitPoint BurstOrigin() const override { return TKitPoint{WorldX, WorldY}; }
 };
 
@@ -64,6 +64,6 @@ class TKSCameraParticleStardust : public TKSParticleStardust, public TKSWorldPla
   const char* ClassName() const override { return "TKSCameraParticleStardust"; }
 
  protected:
-  TKSParticleSimple* MakeParticle() override;
+  TKSParticleSimple* MakeParticle(TKitPoint at) override;
   TKitPoint EmitOrigin() const override { return TKitPoint{WorldX, WorldY}; }
 };

@@ -13,7 +13,13 @@ class TKSParticleFireworks : public TKSParticle, public TKSParticleEmitterSettin
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSParticleFireworks"; }
 
-  void Burst(float x, float y, float z);
+  // The emitter's colour settings, not the sprite's own tint.
+  using TKSParticleEmitterSettings::Blue;
+  using TKSParticleEmitterSettings::Green;
+  using TKSParticleEmitterSettings::Red;
+
+  // Places the emitter at (x, y, z) and makes the whole burst.
+  virtual void Burst(float x, float y, float z);
 
   int Count = 0;
   std::uint8_t Flat = 0;
@@ -22,8 +28,8 @@ class TKSParticleFireworks : public TKSParticle, public TKSParticleEmitterSettin
   int Age = 0;
 
  protected:
-  // One particle of the burst, a child of this emitter, placed at the burst point.
-  virtual TKSParticleSimple* MakeParticle();
+  // One particle of the burst, a child of this emitter, placed at at (truncated).
+  virtual TKSParticleSimple* MakeParticle(TKitPoint at);
   // The point the burst's particles start from.
   virtual TKitPoint BurstOrigin() const { return TKitPoint{X, Y}; }
 };

@@ -13,6 +13,11 @@ class TKSParticlePathdust : public TPathSprite, public TKSParticleEmitterSetting
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSParticlePathdust"; }
 
+  // The emitter's colour settings, not the sprite's own tint.
+  using TKSParticleEmitterSettings::Blue;
+  using TKSParticleEmitterSettings::Green;
+  using TKSParticleEmitterSettings::Red;
+
   // Release once; empties the path too.
   virtual void Kill();
   void SetDustImage(const std::string& name);

@@ -12,6 +12,11 @@ class TKSParticleStardust : public TKSParticle, public TKSParticleEmitterSetting
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSParticleStardust"; }
 
+  // The emitter's colour settings, not the sprite's own tint.
+  using TKSParticleEmitterSettings::Blue;
+  using TKSParticleEmitterSettings::Green;
+  using TKSParticleEmitterSettings::Red;
+
   int MaxCount = 0;
   std::uint8_t Direction = 0;
   std::uint8_t DirectionRange = 63;
@@ -21,7 +26,8 @@ class TKSParticleStardust : public TKSParticle, public TKSParticleEmitterSetting
   int Counter = 0;
 
  protected:
-  virtual TKSParticleSimple* MakeParticle();
+  // One particle, a child of this emitter, placed at at (truncated).
+  virtual TKSParticleSimple* MakeParticle(TKitPoint at);
   virtual TKitPoint EmitOrigin() const { return TKitPoint{X, Y}; }
 };
 

@@ -49,6 +49,9 @@ TKitPoint Direction(int angle, bool flat);
 // has reached 0 on the way out (the particle should release itself).
 bool StepFade(int& alpha, bool& fadingIn, int age, int hold, int fadeSpeed);
 
+// The picture name in the sprite's image list; raises ESpriteError when it is missing.
+const TKitImage& FindImage(const TSprite& sprite, const std::string& name);
+
 }  // namespace ksparticles
 
 // The spread parameters of the emitters (fireworks, stardust, path dust and their
@@ -71,8 +74,8 @@ struct TKSParticleEmitterSettings {
   std::uint8_t BlueRange = 0;
 
   // Sets up a freshly made particle from these settings (spreads drawn now) with the
-  // given image, blend effect, direction and flat form, at (x, y, z) truncated.
-  // Returns the particle's lifetime estimate.
+  // given image, blend effect, direction, flat form and Z (truncated). Returns the
+  // particle's lifetime estimate.
   int ConfigureParticle(TKSParticleSimple& particle, const std::string& image, std::uint8_t blendingEffect,
-                        std::uint8_t direction, std::uint8_t flat, float x, float y, float z) const;
+                        std::uint8_t direction, std::uint8_t flat, float z) const;
 };
