@@ -242,9 +242,9 @@ TEST(PackedStreams, CompressedDamageMessages) {
   TPackedStreams writer;
   writer.Encrypted = false;
   writer.AddStream("map.ini", std::string(5000, 'x') + "[Box0]\nSpriteType=1\n");
-  Bytes good = writer.SaveToBytes();
-  good.resize(good.size() - 3);
-  EXPECT_EQ(load.Load(good), "File is corrupt.");
+  const Bytes good = writer.SaveToBytes();
+  ASSERT_GT(good.size(), 3U);
+  EXPECT_EQ(load.Load(Bytes(good.begin(), good.end() - 3)), "File is corrupt.");
   EXPECT_TRUE(load.Untouched());
 }
 
