@@ -6,6 +6,8 @@
 #include "KSEngine.h"
 #include "gui/KSGuiText.h"
 #include "kit/KitCanvas.h"
+#include "kit/KitImages.h"
+#include "particles/KSParticleStardust.h"
 
 namespace {
 
@@ -84,7 +86,8 @@ void TKSEdit::InputChar(char32_t ch) {
   if (ch == 13 || !Printable(ch)) return;
   const bool selection = CaretPos != Anchor;
   const float limit = static_cast<float>(Width) - 40.0f;
-  if (!selection && !(GuiTextWidth(BigFont(), Text, TextScale()) < limit)) return;
+  // The limit compares unscaled sizes, so it holds while the edit still pops in.
+  if (!selection && !(GuiTextWidth(BigFont(), Text, 1.0f) < limit)) return;
   if (selection) DeleteSelection();
   const int position = std::clamp(CaretPos, 0, Length());
   Text.insert(GuiCodePointOffset(Text, position), GuiEncodeCodePoint(ch));
@@ -127,7 +130,31 @@ void TKSEdit::SetText(const std::string& text) {
 }
 
 void TKSEdit::TypingFeedback() {
-  // Feedback particles: added once the particle kinds exist.
+  TSpriteEngine* sprites = Engine();
+  // Without its picture (a build lacking it) the dust is left out; the edit goes on.
+  if (sprites && sprites->Images && sprites->Images->Find("edit.particle")) {
+    auto* dust = new TKSParticleStardust(sprites);
+    dust->SetImage("edit.particle");
+    dust->BlendingEffect = KitEffectAdd;
+    dust->X = static_cast<float>(GuiRound(CaretX()));
+    dust->Y = static_cast<float>(GuiRound(Y + GuiTextHeight(BigFont(), Text, TextScale()) / 2.0f));
+    dust->SetZ(Z + 1);
+    dust->MaxCount = 5 + (::Engine ? ::Engine->Random(5) : 0);
+    dust->Life = 2;
+    dust->LifeRange = 5;
+    dust->FadeSpeed = 5;
+    dust->FadeRange = 1;
+    dust->Speed = 0.02f;
+    dust->SpeedRange = 0.02f;
+    dust->Direction = 66;
+    dust->DirectionRange = 0;
+    dust->Gravity = 0.06f;
+    dust->Spin = 0.02f;
+    dust->SpinRange = 0.2f;
+    dust->EmitChance = 2;
+    dust->Red = dust->Green = dust->Blue = 255;
+    dust->RedRange = dust->GreenRange = dust->BlueRange = 10;
+  }
   GuiPlaySound("engine_edit.wav");
 }
 

@@ -9,6 +9,7 @@
 
 #include "GuiTestEngine.h"
 #include "gui/KSEdit.h"
+#include "particles/KSParticleStardust.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ class GuiEdit : public TGuiTest {
   }
   int EditSounds() const { return static_cast<int>(std::count(PlayedSounds.begin(), PlayedSounds.end(), "engine_edit.wav")); }
 
+  std::vector<TKSParticleStardust*> DustEmitters() const {
+    std::vector<TKSParticleStardust*> found;
+    for (int i = 0; i < Sprites().Count(); ++i) {
+      if (auto* dust = dynamic_cast<TKSParticleStardust*>(Sprites().Items(i))) found.push_back(dust);
+    }
+    return found;
+  }
+
   TKSEdit* Edit = nullptr;
 };
 
@@ -43,6 +52,31 @@ TEST_F(GuiEdit, WidthLimitRefusesTypingUnlessTextIsSelected) {
   EXPECT_EQ(Edit->Text, "abcdex");
   EXPECT_EQ(Edit->CaretPos, 6);
   EXPECT_EQ(Edit->Anchor, 6);
+  // The same limit while an edit is still popping in (drawn smaller).
+  auto* fresh = new TKSEdit(&Sprites());
+  Step(5);
+  ASSERT_LT(fresh->ScaleX, 1.0f);
+  for (char32_t ch : U"abcdefgh") fresh->InputChar(ch);
+  EXPECT_EQ(fresh->Text, "abcdef");
+}
+
+TEST_F(GuiEdit, TypingStartsADustEmitterAtTheCaret) {
+  Edit->SetZ(101);
+  Type(U"a");
+  const auto emitters = DustEmitters();
+  ASSERT_EQ(emitters.size(), 1u);
+  const TKSParticleStardust& dust = *emitters[0];
+  EXPECT_FLOAT_EQ(dust.X, 405.0f);  // the caret, right of the one glyph centred on 400
+  EXPECT_FLOAT_EQ(dust.Y, 310.0f);  // half a line below the centre
+  EXPECT_EQ(dust.Z, 102);
+  EXPECT_EQ(dust.ImageName, "edit.particle");
+  EXPECT_EQ(dust.BlendingEffect, 5);
+  EXPECT_GE(dust.MaxCount, 5);
+  EXPECT_LE(dust.MaxCount, 9);
+  EXPECT_EQ(dust.EmitChance, 2);
+  // A refused character makes no feedback.
+  Edit->InputChar(1);
+  EXPECT_EQ(DustEmitters().size(), 1u);
 }
 
 TEST_F(GuiEdit, BackspaceAtTheStartDeletesNothingButStillGivesFeedback) {
@@ -51,11 +85,13 @@ TEST_F(GuiEdit, BackspaceAtTheStartDeletesNothingButStillGivesFeedback) {
   Edit->InputKey(VK_Left, NoShift);
   ASSERT_EQ(Edit->CaretPos, 0);
   const int before = EditSounds();
+  const std::size_t emitters = DustEmitters().size();
   Edit->InputChar(8);
   EXPECT_EQ(Edit->Text, "ab");
   EXPECT_EQ(Edit->CaretPos, 0);
   EXPECT_EQ(Edit->Anchor, 0);
   EXPECT_EQ(EditSounds(), before + 1);
+  EXPECT_EQ(DustEmitters().size(), emitters + 1);
   // Delete at the end deletes nothing either.
   Edit->InputKey(VK_Right, NoShift);
   Edit->InputKey(VK_Right, NoShift);

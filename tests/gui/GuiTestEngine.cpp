@@ -57,6 +57,7 @@ TGuiTest::TGuiTest() : Form(HeadlessOptions()), EngineObject(Form, HeadlessOptio
   TKitImages& images = *e.Images;
   AddPicture(images, "nil.engine", 2, 2);
   AddPicture(images, "test.font", 16, 16);
+  AddPicture(images, "edit.particle", 8, 8);
   for (const char* name : {"GUI_button.engine", "GUI_button_off.engine", "GUI_button_hover.engine",
                            "GUI_button_down.engine", "GUI_form.engine"}) {
     AddPicture(images, name, TestButtonWidth, TestButtonHeight);

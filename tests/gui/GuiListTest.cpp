@@ -1,0 +1,307 @@
+// List box with its arrows and thumb, slider with its knob, and the memo's layout and
+// scrolling.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GuiTestEngine.h"
+#include "game/KSProfiles.h"
+#include "gui/KSListBox.h"
+#include "gui/KSMemo.h"
+#include "gui/KSTrackBar.h"
+#include "streams/KSPackedStreams.h"
+
+namespace {
+
+// The profile list as its screen builds it: four rows of 20 px at (400, 150).
+class GuiListBox : public TGuiTest {
+ protected:
+  GuiListBox() {
+    EngineObject.Streams = MakeOwned<TPackedStreams>();
+    EngineObject.Profiles = MakeOwned<TKSProfiles>("/nonexistent/profiles.sav", *EngineObject.Streams);
+    Up = MakePart<TKSUpDownButton>("L_Up", 505 - TestArrowSize / 2 - 3, TestArrowSize / 2 + 154);
+    Down = MakePart<TKSUpDownButton>("L_Down", 505 - TestArrowSize / 2 - 3, 21 * 4 + 150 - TestArrowSize / 2 - 2);
+    Down->MirrorY = true;
+    Thumb = MakePart<TKSTrackButton>("L_Thumb", 505 - TestArrowSize / 2 - 3, 21 * 4 + TestThumbHeight / 2 + 153);
+    List = MakePart<TKSListBox>("L", 400, 150);
+    List->Width = 210;
+    List->VisibleRows = 4;
+    List->UpButtonName = Up->Name;
+    List->DownButtonName = Down->Name;
+    List->ThumbName = Thumb->Name;
+    List->OnSelect = [this] { ++Selections; };
+    Up->OnClick = [this] { List->ScrollUp(); };
+    Down->OnClick = [this] { List->ScrollDown(); };
+    Thumb->OnDrag = [this] { List->ThumbDragged(); };
+    Thumb->OnClick = [this] { List->UpdateThumb(); };
+  }
+  template <typename T>
+  T* MakePart(const std::string& name, float x, float y) {
+    auto* part = new T(&Sprites());
+    part->Name = name;
+    part->X = x;
+    part->Y = y;
+    return part;
+  }
+  void LoadProfiles(int count) {
+    for (int i = 1; i <= count; ++i) ASSERT_TRUE(EngineObject.Profiles->CreateProfile("Player " + std::to_string(i)));
+    List->LoadProfiles();
+  }
+  // Fully in, drawn once (the list area is measured while drawing), hit rectangles set.
+  void Settle() {
+    StepUntilIn();
+    DrawFrame();
+    Step(1);
+  }
+
+  TKSUpDownButton* Up = nullptr;
+  TKSUpDownButton* Down = nullptr;
+  TKSTrackButton* Thumb = nullptr;
+  TKSListBox* List = nullptr;
+  int Selections = 0;
+};
+
+TEST_F(GuiListBox, ScrollingStopsAtBothEnds) {
+  LoadProfiles(6);
+  EXPECT_EQ(List->ItemCount, 6);
+  EXPECT_EQ(List->MaxTopIndex, 2);
+  EXPECT_EQ(List->ItemIndex, -1);
+  for (int i = 0; i < 5; ++i) List->ScrollDown();
+  EXPECT_EQ(List->TopIndex, 2);
+  for (int i = 0; i < 5; ++i) List->ScrollUp();
+  EXPECT_EQ(List->TopIndex, 0);
+  // Fewer profiles than rows: nothing to scroll.
+  List->Clear();
+  EngineObject.Profiles->DeleteProfile(0);
+  EngineObject.Profiles->DeleteProfile(0);
+  EngineObject.Profiles->DeleteProfile(0);
+  List->LoadProfiles();
+  EXPECT_EQ(List->MaxTopIndex, -1);
+  List->ScrollDown();
+  EXPECT_EQ(List->TopIndex, 0);
+}
+
+TEST_F(GuiListBox, ArrowClicksScrollThroughTheDispatch) {
+  LoadProfiles(6);
+  Settle();
+  const int x = static_cast<int>(Down->X);
+  const int y = static_cast<int>(Down->Y);
+  for (int i = 0; i < 3; ++i) {
+    MouseDown(x, y);
+    MouseUp(x, y);
+    Step(1);
+  }
+  EXPECT_EQ(List->TopIndex, 2);
+  MouseMove(10, 10);
+  EXPECT_FLOAT_EQ(Down->X, static_cast<float>(x));  // press and hover offsets undone
+  EXPECT_FLOAT_EQ(Down->Y, static_cast<float>(y));
+}
+
+TEST_F(GuiListBox, ClickSelectsTheRowUnderTheCursorAndBelowTheLastItemSelectsNothing) {
+  LoadProfiles(2);
+  Settle();
+  // Rows start at ListTop 151 and are 20 px apart.
+  ASSERT_FLOAT_EQ(List->ListTop, 151.0f);
+  ASSERT_FLOAT_EQ(List->ListBottom, 236.0f);
+  MouseMove(350, 176);
+  MouseDown(350, 176);
+  EXPECT_EQ(List->ItemIndex, 1);
+  EXPECT_EQ(Selections, 1);
+  MouseUp(350, 176);
+  MouseMove(350, 216);
+  MouseDown(350, 216);
+  EXPECT_EQ(List->HoverRow, 3);
+  EXPECT_EQ(List->ItemIndex, 3);  // out of range, as the row says
+  EXPECT_EQ(Selections, 1);
+  EXPECT_EQ(List->Item(3), nullptr);
+}
+
+TEST_F(GuiListBox, PressWithoutAMoveSelectsTheRowUnderThePress) {
+  LoadProfiles(6);
+  List->ScrollDown();
+  Settle();
+  // The cursor arrives without a move event inside the list (e.g. placed there).
+  Sprites().MouseX = 350;
+  Sprites().MouseY = 156;
+  Sprites().DispatchMouseDown();
+  EXPECT_EQ(List->ItemIndex, 1);
+  EXPECT_EQ(Selections, 1);
+}
+
+TEST_F(GuiListBox, SelectItemOfTheSixthProfileShowsTheLastFourRows) {
+  LoadProfiles(6);
+  Settle();
+  List->SelectItem("Player 6");
+  EXPECT_EQ(List->ItemIndex, 5);
+  EXPECT_EQ(List->TopIndex, 2);
+  List->SelectItem("player 6");  // exact match only
+  EXPECT_EQ(List->ItemIndex, -1);
+  EXPECT_EQ(List->TopIndex, 0);
+}
+
+TEST_F(GuiListBox, ThumbPositionsAndDragAgreeForEveryTopIndex) {
+  LoadProfiles(6);
+  Settle();
+  for (int k = 0; k <= List->MaxTopIndex; ++k) {
+    List->TopIndex = k;
+    List->UpdateThumb();
+    List->ThumbDragged();
+    EXPECT_EQ(List->TopIndex, k);
+  }
+}
+
+TEST_F(GuiListBox, ThumbDraggedOnAListThatCannotScrollGivesTopIndexZero) {
+  for (int count : {4, 1, 0}) {
+    SCOPED_TRACE(count);
+    List->Clear();
+    while (EngineObject.Profiles->ProfilesCount > 0) EngineObject.Profiles->DeleteProfile(0);
+    LoadProfiles(count);
+    ASSERT_LE(List->MaxTopIndex, 0);
+    Settle();
+    Thumb->Y = 230;
+    List->TopIndex = 3;
+    List->ThumbDragged();
+    EXPECT_EQ(List->TopIndex, 0);
+  }
+}
+
+TEST_F(GuiListBox, DraggingTheThumbToTheBottomScrollsToTheEnd) {
+  LoadProfiles(6);
+  Settle();
+  const int x = static_cast<int>(Thumb->X);
+  MouseMove(x, static_cast<int>(Thumb->Y));
+  MouseDown(x, static_cast<int>(Thumb->Y));
+  ASSERT_TRUE(Thumb->Dragging);
+  MouseMove(x, 260);  // below the list: the drag goes on outside the thumb
+  DrawFrame();
+  EXPECT_EQ(List->TopIndex, 2);
+  MouseMove(x, 150);
+  DrawFrame();
+  EXPECT_EQ(List->TopIndex, 0);
+}
+
+TEST_F(GuiListBox, MissingPartsMakeTheListSkipItsWork) {
+  LoadProfiles(6);
+  Thumb->Kill();
+  Step(1);
+  Settle();
+  EXPECT_EQ(List->HitRect(), TSpriteRect{});
+  List->UpdateThumb();
+  List->ThumbDragged();
+  EXPECT_EQ(List->TopIndex, 0);
+}
+
+class GuiTrackBar : public TGuiTest {
+ protected:
+  GuiTrackBar() {
+    Knob = new TKSTrackBarButton(&Sprites());
+    Knob->Name = "S_Button";
+    Knob->X = 400;
+    Knob->Y = 195;
+    Knob->OnRelease = [this] { ++Releases; };
+    Knob->OnDrag = [this] { LastDragPosition = Slider->GetPosition(); };
+    Slider = new TKSTrackBar(&Sprites());
+    Slider->Name = "S";
+    Slider->KnobName = Knob->Name;
+    Slider->X = 400;
+    Slider->Y = 195;
+    Slider->TrackWidth = Slider->Width;
+    Slider->Max = 100;
+    Slider->SetPosition(75);
+    StepUntilIn();
+  }
+  TKSTrackBarButton* Knob = nullptr;
+  TKSTrackBar* Slider = nullptr;
+  int Releases = 0;
+  int LastDragPosition = -1;
+};
+
+TEST_F(GuiTrackBar, KnobDraggedBeyondTheTrackStopsAtItsEnd) {
+  EXPECT_FLOAT_EQ(Knob->X, 450.0f);
+  EXPECT_EQ(Slider->GetPosition(), 75);
+  struct TCase {
+    int CursorX;
+    float KnobX;
+    int Position;
+  };
+  for (const TCase& c : {TCase{790, 500.0f, 100}, TCase{5, 300.0f, 0}, TCase{350, 350.0f, 25}}) {
+    SCOPED_TRACE(c.CursorX);
+    const int x = static_cast<int>(Knob->X);
+    MouseMove(x, 195);
+    MouseDown(x, 195);
+    ASSERT_TRUE(Knob->Dragging);
+    MouseMove(c.CursorX, 195);
+    DrawFrame();  // the knob follows the cursor
+    Step(1);      // the slider keeps it on the track
+    EXPECT_FLOAT_EQ(Knob->X, c.KnobX);
+    EXPECT_EQ(Slider->GetPosition(), c.Position);
+    Knob->Dragging = false;
+    MouseMove(10, 10);
+    Step(1);
+  }
+}
+
+TEST_F(GuiTrackBar, ReleaseAfterAPressCallsOnReleaseOnce) {
+  MouseMove(450, 195);
+  MouseDown(450, 195);
+  MouseMove(454, 195);  // a small drag, still on the knob
+  DrawFrame();
+  EXPECT_EQ(LastDragPosition, 77);
+  Step(1);
+  MouseUp(454, 195);
+  EXPECT_EQ(Releases, 1);
+  EXPECT_FALSE(Knob->Dragging);
+  MouseUp(454, 195);
+  EXPECT_EQ(Releases, 1);
+}
+
+class GuiMemo : public TGuiTest {
+ protected:
+  TKSMemo* MakeMemo(bool scrolling, int lines, int spacing) {
+    auto* memo = new TKSMemo(&Sprites());
+    memo->X = 400;
+    memo->Y = 275;
+    memo->ViewHeight = 250;
+    memo->LineSpacing = spacing;
+    memo->Scrolling = scrolling;
+    for (int i = 0; i < lines; ++i) memo->AddLine("line " + std::to_string(i), GuiStyle().NormalColor, EngineObject.SmallFont);
+    memo->Layout();
+    return memo;
+  }
+};
+
+TEST_F(GuiMemo, StillMemoIsCentredOnItsPosition) {
+  TKSMemo* memo = MakeMemo(false, 6, 5);
+  // Five gaps of 20 + 5 px around y 275.
+  EXPECT_FLOAT_EQ(memo->TopY, 275.0f - 62.5f);
+  Step(10);
+  EXPECT_FLOAT_EQ(memo->TopY, 275.0f - 62.5f);
+  ASSERT_NE(memo->Line(5), nullptr);
+  EXPECT_EQ(memo->Line(5)->Text, "line 5");
+  EXPECT_EQ(memo->Line(6), nullptr);
+  EXPECT_EQ(memo->Line(-1), nullptr);
+}
+
+TEST_F(GuiMemo, ScrollingMemoRestartsBelowItsWindowOnceTheLastLineHasLeft) {
+  TKSMemo* memo = MakeMemo(true, 3, -5);
+  EXPECT_FLOAT_EQ(memo->TopY, 400.0f);  // just below the window (275 + 125)
+  // The last line (two pitches of 15 below TopY) leaves the window top at 150 when
+  // TopY passes 275 - 30 - 125 = 120.
+  Step(280);
+  EXPECT_FLOAT_EQ(memo->TopY, 120.0f);
+  Step(1);
+  EXPECT_FLOAT_EQ(memo->TopY, 400.0f);
+  for (int i = 0; i < 3; ++i) {
+    DrawFrame();
+    Step(1);
+  }
+}
+
+TEST_F(GuiMemo, KillEmptiesTheLines) {
+  TKSMemo* memo = MakeMemo(false, 3, 0);
+  memo->Kill();
+  EXPECT_EQ(memo->LineCount, 0);
+  EXPECT_EQ(memo->Line(0), nullptr);
+}
+
+}  // namespace
