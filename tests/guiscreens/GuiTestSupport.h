@@ -1,0 +1,37 @@
+#pragma once
+// A real headless game with the GUI catalogue and one profile, the command sequencer
+// held still so only the test builds screens.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "KSEngine.h"
+#include "KSTestGame.h"
+#include "gui/KSBasicGUI.h"
+#include "kit/Sprites.h"
+
+class TGuiGame {
+ public:
+  explicit TGuiGame(const std::string& profileName = "Ada");
+
+  TKSEngine& Engine() const { return Game->Engine(); }
+  TKSBasicGUI& GUI() const { return *Engine().GUI; }
+
+  void RunFrames(int count) { Game->RunFrames(count); }
+  // Enough frames for freshly built controls to fade and pop in completely.
+  void SettleIn() { RunFrames(30); }
+
+  TSprite* Sprite(std::string_view name) const { return Engine().SpriteEngine->FindSprite(name); }
+  template <typename T>
+  T* Find(std::string_view name) const {
+    return dynamic_cast<T*>(Sprite(name));
+  }
+  // The control names a screen's frame lists, in order; empty when there is no frame.
+  std::vector<std::string> ChildrenOf(std::string_view screen) const;
+  // Clicks the point: down and up in the same frame, outside any transition.
+  void ClickAt(int x, int y);
+
+ private:
+  std::unique_ptr<TKSTestGame> Game;
+};
