@@ -366,34 +366,6 @@ void TKSEngine::ApplyDisplayMode() {
 bool TKSEngine::ProfileFullscreen() const { return Profiles && Profiles->Fullscreen; }
 bool TKSEngine::ProfileWidescreen() const { return Profiles && Profiles->Widescreen; }
 
-void TKSEngine::SetCommand(std::uint8_t command) {
-  CommandTick = 0;
-  Command = command;
-  CommandDone = false;
-}
-
-void TKSEngine::ProcessCommand(float /*delta*/) {
-  if (CommandTick < 200) ++CommandTick;
-  if (CommandDone) return;
-}
-
-int TKSEngine::LevelKind(int step) {
-  static constexpr int kBonus[] = {7, 14, 21, 28, 35, 42, 48, 56, 63, 70, 77, 84, 91};
-  static constexpr int kCatapult[] = {2,  4,  6,  9,  11, 13, 16, 18, 20, 23, 25, 27, 30, 32,
-                                      34, 37, 39, 41, 44, 46, 49, 51, 53, 55, 58, 60, 62, 65,
-                                      67, 69, 72, 74, 76, 79, 81, 83, 86, 88, 90, 93, 95, 97};
-  for (int s : kBonus)
-    if (s == step) return 2;
-  for (int s : kCatapult)
-    if (s == step) return 1;
-  return 0;
-}
-
-int TKSEngine::CountLevels() const {
-  const TProfile* profile = CurrentProfile();
-  return profile ? ::CountLevels(profile->Progress) : 0;
-}
-
 TProfile* TKSEngine::CurrentProfile() const { return Profiles ? Profiles->Current() : nullptr; }
 
 void TKSEngine::SetPanelCursor(std::int16_t cursor) {

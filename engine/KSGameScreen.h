@@ -4,8 +4,22 @@
 // over a scene change and open on the new scene, with their dust.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "kit/Sprites.h"
+
+// The live top-level sprite of that name and class; nullptr when it is absent, of
+// another class or already released.
+template <typename T>
+T* FindSpriteAs(const TSpriteEngine* engine, std::string_view name) {
+  if (!engine) return nullptr;
+  TSprite* sprite = engine->FindSprite(name);
+  if (!sprite || sprite->IsDead()) return nullptr;
+  return dynamic_cast<T*>(sprite);
+}
+
+// Plays the effect name once (it must be loaded: a missing name raises).
+void PlayGameSound(const std::string& name);
 
 // The dimmer: a full-screen dark sprite faded in and out behind dialogs; it can undim
 // itself after a delay and emits ambient particles of a chosen kind.

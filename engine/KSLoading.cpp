@@ -1,0 +1,115 @@
+#include "KSLoading.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "KSEngine.h"
+#include "KSGameScreen.h"
+#include "KSUnit1.h"
+#include "KSUtils.h"
+#include "kit/KitArchive.h"
+#include "kit/KitDevice.h"
+#include "kit/KitFonts.h"
+#include "kit/KitImages.h"
+#include "kit/KitTimer.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kLoadedKinds = {".player", ".hud",    ".sky",  ".menu",
+                                                           ".progress", ".trophy", ".level"};
+constexpr int kFullBarWidth = 698;  // in virtual-screen pixels
+
+}  // namespace
+
+bool TKSLoading::IsLoadedKind(const std::string& key) {
+  const std::string lower = LowerCase(key);
+  for (std::string_view kind : kLoadedKinds) {
+    if (lower.find(kind) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TKSLoading::TKSLoading(TSprite* parent) : TFaderSprite(parent) {
+  SetAlpha(0);
+  const auto frameSpeed = static_cast<float>(::Engine->FrameFadeSpeed);
+  if (auto* border = FindSpriteAs<TFaderSprite>(Engine(), "GameBorder")) {
+    // The border stays for the rest of the game.
+    border->FadeIn(255, 255, 255, frameSpeed);
+    border->Move(1.0f);
+    border->Visible = true;
+  }
+  SetName("GameLoading");
+  SetImageName("screen_loading.engine");
+  SetX(400.0f - static_cast<float>(Width) / 2.0f);
+  SetY(300.0f - static_cast<float>(Height) / 2.0f);
+  SetZ(1);
+  FadeIn(255, 255, 255, frameSpeed);
+  Text = Tr("Loading...");
+
+  const TKSPanel& panel = ::Engine->Form.Panel1;
+  const double deviceWidth = ::Engine->Device->Width;
+  const double deviceHeight = ::Engine->Device->Height;
+  BarWidth = static_cast<int>(panel.Width / deviceWidth * kFullBarWidth);
+  TKSWindowBar& bar = ::Engine->Form.LoadingBar;
+  bar.Visible = false;
+  bar.Width = 0;
+  bar.Height = static_cast<int>(std::lround(panel.Height / deviceHeight * 4.0));
+  bar.Left = panel.Width / 2 - BarWidth / 2;
+  bar.Top = static_cast<int>(std::lround(572.0 / deviceHeight * panel.Height));
+}
+
+TKSLoading::~TKSLoading() {
+  // The bar belongs to this screen: it goes with it however the screen ends.
+  if (::Engine) ::Engine->Form.LoadingBar = TKSWindowBar{};
+}
+
+void TKSLoading::Kill() {
+  if (!Alive) return;
+  Alive = false;
+  Dead();
+}
+
+void TKSLoading::DoDraw() {
+  TFaderSprite::DoDraw();
+  if (Alpha <= 0 || !::Engine->Fonts) return;
+  TKitFont* font = ::Engine->Fonts->Font(::Engine->BigFont);
+  if (!font) return;
+  font->Scale = 1.0f;
+  font->Draw(Text, 400.0f - font->TextWidth(Text) / 2.0f, 545.0f - font->TextHeight(Text) / 2.0f,
+             KitColor(255, 245, 230), KitColor(185, 175, 160), static_cast<float>(Alpha) / 255.0f);
+}
+
+void TKSLoading::DoMove(float delta) {
+  TFaderSprite::DoMove(delta);
+  if (!Alive || !FadeFinished) return;
+  if (Alpha == 255 && !Loaded) {
+    LoadEverything();
+  } else if (Alpha == 0 && Loaded) {
+    ::Engine->Form.LoadingBar = TKSWindowBar{};
+    Kill();
+    ::Engine->SetCommand(70);
+    ::Engine->InTransition = false;
+  }
+}
+
+void TKSLoading::LoadEverything() {
+  TKSWindowBar& bar = ::Engine->Form.LoadingBar;
+  bar.Visible = true;
+  TKitArchive& archive = *::Engine->ImageArchive;
+  const int count = archive.RecordCount();
+  const int step = count > 0 ? (BarWidth + count - 1) / count : BarWidth;
+  for (int i = 0; i < count; ++i) {
+    const std::string key = archive.RecordKey(i);
+    if (archive.RecordKind(i) == 1 && IsLoadedKind(key)) ::Engine->Images->LoadFromArchive(archive, key);
+    bar.Width = std::min(bar.Width + step, BarWidth);
+  }
+  Loaded = true;
+  FadeOut(255, 255, 255, static_cast<float>(::Engine->FrameFadeSpeed));
+  // The long load must not count as elapsed frame time.
+  if (::Engine->Timer) {
+    ::Engine->Timer->Enabled = true;
+    ::Engine->Timer->Reset();
+  }
+  bar.Visible = false;
+}
