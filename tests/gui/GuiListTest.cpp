@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GuiTestEngine.h"
+#include "KSCursor.h"
 #include "game/KSProfiles.h"
 #include "gui/KSListBox.h"
 #include "gui/KSMemo.h"
@@ -178,6 +179,28 @@ TEST_F(GuiListBox, DraggingTheThumbToTheBottomScrollsToTheEnd) {
   MouseMove(x, 150);
   DrawFrame();
   EXPECT_EQ(List->TopIndex, 0);
+}
+
+TEST_F(GuiListBox, ThumbDragEndsWhereverTheGameCursorReportsTheRelease) {
+  EngineObject.Cursor = MakeOwned<TKSCursor>();
+  LoadProfiles(6);
+  Settle();
+  const int x = static_cast<int>(Thumb->X);
+  MouseMove(x, static_cast<int>(Thumb->Y));
+  EngineObject.Cursor->SetPressed(true);
+  MouseDown(x, static_cast<int>(Thumb->Y));
+  MouseMove(x + 150, 260);
+  DrawFrame();
+  EXPECT_EQ(List->TopIndex, 2);
+  EXPECT_TRUE(Thumb->Dragging);
+  // Released far from the thumb: the release reaches no sprite, the cursor tells.
+  EngineObject.Cursor->SetPressed(false);
+  MouseUp(x + 150, 260);
+  DrawFrame();
+  EXPECT_FALSE(Thumb->Dragging);
+  MouseMove(x, 150);
+  DrawFrame();
+  EXPECT_EQ(List->TopIndex, 2);
 }
 
 TEST_F(GuiListBox, MissingPartsMakeTheListSkipItsWork) {
