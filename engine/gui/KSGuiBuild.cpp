@@ -98,8 +98,12 @@ TKSTrackBar& VolumeSlider(TKSBasicGuiFrame& frame, const std::string& name, cons
 }
 
 void PlacePointer(const TSprite& control) {
-  if (Engine->Cursor) Engine->Cursor->PlaceAt(control.X, control.Y);
-  GuiSetPanelCursor(KSCursorHand);
+  // The game cursor moves the pointer and shows the hand; without one, only the hand.
+  if (Engine->Cursor) {
+    Engine->Cursor->PlaceAt(control.X, control.Y);
+  } else {
+    GuiSetPanelCursor(KSCursorHand);
+  }
 }
 
 }  // namespace KSGuiBuild

@@ -187,7 +187,11 @@ TEST(GuiCatalogueScenario, EveryScreenIsBuiltEnabledDisabledAndHidden) {
 
   for (const TScreenSpec& screen : AllScreens()) {
     SCOPED_TRACE(screen.Name);
+    engine.SetPanelCursor(KSCursorDefault);
     screen.Show(game.GUI());
+    // The pointer goes onto the default control, which every screen but these has.
+    const bool hasDefault = screen.Name != "GuiMenu" && screen.Name != "GuiProfiles" && screen.Name != "GuiGameplay";
+    EXPECT_EQ(engine.PanelCursor, hasDefault ? KSCursorHand : KSCursorDefault);
     ASSERT_NE(game.Find<TKSBasicGuiFrame>(screen.Name), nullptr);
 
     // The frame lists exactly the controls of the screen, each a sprite of its class.
