@@ -115,7 +115,7 @@ class TArranger {
       for (const TNote& note : part.Notes)
         if (note.Start < limit)
           Add(i, offset + note.Start, Gated(std::min(note.Length, limit - note.Start), instrument.Gate), note.Pitch,
-              note.Velocity + Humanise(offset + note.Start, note.Pitch, salt));
+              note.Velocity + Humanise(LoopTick(offset + note.Start), note.Pitch, salt));
       if (!part.Pattern.empty()) PlayPattern(i, instrument, part, section, offset, limit);
       if (!part.Grid.empty()) PlayGrid(i, part, section, offset, limit);
     }
@@ -140,7 +140,7 @@ class TArranger {
           for (int pitch : StepPitches(step, *chord, instrument.Octave)) {
             if (pitch < 0 || pitch > 127) continue;
             Add(i, offset + at, Gated(segmentEnd - at, instrument.Gate), pitch,
-                (at == t ? velocity : velocity - 6) + Humanise(offset + at, pitch, static_cast<int>(i)));
+                (at == t ? velocity : velocity - 6) + Humanise(LoopTick(offset + at), pitch, static_cast<int>(i)));
           }
           at = segmentEnd;
         }
@@ -183,10 +183,16 @@ class TArranger {
           const int velocity = row.Velocities[index];
           if (velocity == 0) continue;
           Add(i, offset + t, std::min<long>(row.Step, kTicksPerQuarter / 4), row.Note,
-              velocity + Humanise(offset + t, row.Note, static_cast<int>(i)));
+              velocity + Humanise(LoopTick(offset + t), row.Note, static_cast<int>(i)));
         }
       }
     }
+  }
+
+  // The tail must play the head exactly as the head was played, variations included.
+  long LoopTick(long tick) const {
+    const long loop = Score.FormTicks();
+    return loop > 0 ? tick % loop : tick;
   }
 
   // A touch more weight on the bar's first beat and on beats, as a player would give.
