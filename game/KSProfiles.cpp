@@ -376,28 +376,32 @@ bool TKSProfiles::LoadText(std::string_view text) {
 
 std::string TKSProfiles::BuildText() const {
   const std::optional<TKSVolumes> live = volumeSource_ ? volumeSource_() : std::nullopt;
-  TKSIniFile ini;
-  ini.WriteInteger(kProfilesSection, "ProfilesCount", ProfilesCount);
-  ini.WriteInteger(kProfilesSection, "ActualProfile", ActualProfile);
+  TKSIniFile head;
+  head.WriteInteger(kProfilesSection, "ProfilesCount", ProfilesCount);
+  head.WriteInteger(kProfilesSection, "ActualProfile", ActualProfile);
 
-  ini.WriteBool(kGeneralSection, "Fullscreen", Fullscreen);
-  ini.WriteBool(kGeneralSection, "VSync", VSync);
-  ini.WriteBool(kGeneralSection, "Widescreen", Widescreen);
-  ini.WriteBool(kGeneralSection, "CustomCursors", CustomCursors);
-  ini.WriteBool(kGeneralSection, "Options", Options);
-  ini.WriteInteger(kGeneralSection, "MusicVol", live ? live->Music : MusicVol);
-  ini.WriteInteger(kGeneralSection, "FxVol", live ? live->Fx : FxVol);
+  head.WriteBool(kGeneralSection, "Fullscreen", Fullscreen);
+  head.WriteBool(kGeneralSection, "VSync", VSync);
+  head.WriteBool(kGeneralSection, "Widescreen", Widescreen);
+  head.WriteBool(kGeneralSection, "CustomCursors", CustomCursors);
+  head.WriteBool(kGeneralSection, "Options", Options);
+  head.WriteInteger(kGeneralSection, "MusicVol", live ? live->Music : MusicVol);
+  head.WriteInteger(kGeneralSection, "FxVol", live ? live->Fx : FxVol);
 
   for (int i = 0; i < HighScoreCount; ++i) {
-    ini.WriteString(kHighScoresSection, "Name" + std::to_string(i), HighScores[static_cast<std::size_t>(i)].Name);
+    head.WriteString(kHighScoresSection, "Name" + std::to_string(i), HighScores[static_cast<std::size_t>(i)].Name);
   }
   for (int i = 0; i < HighScoreCount; ++i) {
-    ini.WriteInteger(kHighScoresSection, "Points" + std::to_string(i), HighScores[static_cast<std::size_t>(i)].Points);
+    head.WriteInteger(kHighScoresSection, "Points" + std::to_string(i), HighScores[static_cast<std::size_t>(i)].Points);
   }
+  std::string text = head.ToText();
 
+  // One small INI object per profile: the writer looks sections up one by one, so a
+  // single object for every profile would make saving many profiles slow.
   for (int n = 0; n < ProfilesCount; ++n) {
     const std::string section = ProfileSection(n);
     const TProfile& profile = Items[static_cast<std::size_t>(n)];
+    TKSIniFile ini;
     ini.WriteString(section, "Name", profile.Name);
     ini.WriteBool(section, "UnKey", profile.UnKey);
     ini.WriteInteger(section, "Points", profile.Points);
@@ -409,8 +413,9 @@ std::string TKSProfiles::BuildText() const {
     ini.WriteInteger(section, "Level", CountLevels(profile.Progress));
     ini.WriteInteger(section, "BonusAddons", profile.BonusAddons);
     for (int t = 1; t <= TTrophies::Count; ++t) ini.WriteBool(section, TrophyKey(t), profile.Trophy[t]);
+    text += ini.ToText();
   }
-  return ini.ToText();
+  return text;
 }
 
 std::optional<std::vector<std::uint8_t>> TKSProfiles::SaveToBytes() {

@@ -1,0 +1,153 @@
+// The store's operations on profiles in memory.
+#include <gtest/gtest.h>
+
+#include "KSEngine.h"
+#include "ProfilesTestSupport.h"
+
+namespace {
+
+TProfile Named(const std::string& name) {
+  TProfile profile;
+  profile.Name = name;
+  return profile;
+}
+
+TEST(ProfilesStore, StartsEmptyWithNoCurrentProfile) {
+  TProfilesFixture f;
+  EXPECT_EQ(f.Store.ActualProfile, -1);
+  EXPECT_EQ(f.Store.ProfilesCount, 0);
+  EXPECT_EQ(f.Store.Current(), nullptr);
+  EXPECT_EQ(f.Store.HighScores, TKSProfiles::DefaultHighScores());
+}
+
+TEST(ProfilesStore, SelectProfileSetsTheIndexEvenWhenItIsNotAProfile) {
+  TProfilesFixture f;
+  f.Store.AddProfile(Named("Ann"));
+  f.Store.AddProfile(Named("Bob"));
+  TProfile* bob = f.Store.SelectProfile(1);
+  ASSERT_NE(bob, nullptr);
+  EXPECT_EQ(bob->Name, "Bob");
+  EXPECT_EQ(f.Store.Current(), bob);
+
+  EXPECT_EQ(f.Store.SelectProfile(-1), nullptr);
+  EXPECT_EQ(f.Store.ActualProfile, -1);
+  EXPECT_EQ(f.Store.SelectProfile(2), nullptr);
+  EXPECT_EQ(f.Store.ActualProfile, 2);
+  EXPECT_EQ(f.Store.Current(), nullptr);
+}
+
+TEST(ProfilesStore, NamesAreUniqueWhateverTheirLetterCase) {
+  TProfilesFixture f;
+  ASSERT_TRUE(f.Store.CreateProfile("Zoë Łucja"));
+  ASSERT_TRUE(f.Store.CreateProfile("Иван"));
+  const struct {
+    const char* name;
+    bool exists;
+  } cases[] = {
+      {"Zoë Łucja", true}, {"ZOË ŁUCJA", true}, {"zoë łucja", true}, {"ИВАН", true}, {"иван", true},
+      {"Zoe Lucja", false}, {"Zoë Łucja ", false}, {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(f.Store.NameExists(c.name), c.exists) << c.name;
+    EXPECT_EQ(f.Store.CreateProfile(c.name), !c.exists) << c.name;
+  }
+}
+
+TEST(ProfilesStore, CreateProfileSelectsAFreshProfileAndRefusesDuplicates) {
+  TProfilesFixture f;
+  ASSERT_TRUE(f.Store.CreateProfile("Ann"));
+  ASSERT_TRUE(f.Store.CreateProfile("Bob"));
+  EXPECT_EQ(f.Store.ProfilesCount, 2);
+  EXPECT_EQ(f.Store.ActualProfile, 1);
+  TProfile expected = Named("Bob");
+  EXPECT_EQ(*f.Store.Current(), expected);
+
+  EXPECT_FALSE(f.Store.CreateProfile("bOB"));
+  EXPECT_EQ(f.Store.ProfilesCount, 2);
+  EXPECT_EQ(f.Store.ActualProfile, 1);
+}
+
+TEST(ProfilesStore, ResetProgressKeepsNameAndKeyboardUnlock) {
+  TProfilesFixture f;
+  ASSERT_TRUE(f.Store.CreateProfile("Ann"));
+  TProfile& p = *f.Store.Current();
+  p.UnKey = true;
+  p.Points = 4200;
+  p.Lifes = 1;
+  p.Continue = true;
+  p.Tutorial = false;
+  p.TutorialBonus = false;
+  p.Progress = 40;
+  p.Level = 30;
+  p.LevelFlag = true;
+  p.BonusAddons = 7;
+  p.Trophy[1] = p.Trophy[8] = true;
+
+  EXPECT_TRUE(f.Store.ResetProgress());
+  TProfile expected = Named("Ann");
+  expected.UnKey = true;
+  EXPECT_EQ(p, expected);
+
+  f.Store.SelectProfile(-1);
+  EXPECT_FALSE(f.Store.ResetProgress());
+}
+
+TEST(ProfilesStore, DeleteProfileMovesLaterProfilesDown) {
+  TProfilesFixture f;
+  for (const char* name : {"Ann", "Bob", "Cid"}) f.Store.AddProfile(Named(name));
+  f.Store.SelectProfile(2);
+
+  f.Store.DeleteProfile(-1);
+  f.Store.DeleteProfile(3);
+  EXPECT_EQ(f.Store.ProfilesCount, 3);
+
+  f.Store.DeleteProfile(0);
+  EXPECT_EQ(f.Store.ProfilesCount, 2);
+  EXPECT_EQ(f.Store.Items[0].Name, "Bob");
+  EXPECT_EQ(f.Store.Items[1].Name, "Cid");
+  // Only the last profile's removal clears the selection; the caller picks another.
+  EXPECT_EQ(f.Store.ActualProfile, 2);
+  EXPECT_EQ(f.Store.Current(), nullptr);
+
+  f.Store.DeleteProfile(1);
+  f.Store.SelectProfile(0);
+  f.Store.DeleteProfile(0);
+  EXPECT_EQ(f.Store.ProfilesCount, 0);
+  EXPECT_EQ(f.Store.ActualProfile, -1);
+  EXPECT_FALSE(f.Store.NameExists("Bob"));
+}
+
+TEST(ProfilesStore, ReserveGrowsInWholeBlocks) {
+  TProfilesFixture f;
+  const struct {
+    int count;
+    std::size_t capacity;
+  } steps[] = {{0, 0}, {-5, 0}, {1, 512}, {512, 512}, {513, 1024}, {2, 1024}, {1 << 30, 1024}};
+  for (const auto& s : steps) {
+    f.Store.Reserve(s.count);
+    EXPECT_EQ(f.Store.Capacity(), s.capacity) << s.count;
+  }
+}
+
+TEST(ProfilesStore, RefusesProfilesBeyondTheBound) {
+  TProfilesFixture f;
+  for (int i = 0; i < TKSProfiles::MaxProfiles; ++i) ASSERT_EQ(f.Store.AddProfile(Named(std::to_string(i))), i);
+  EXPECT_EQ(f.Store.AddProfile(Named("one too many")), -1);
+  EXPECT_FALSE(f.Store.CreateProfile("one too many"));
+  EXPECT_EQ(f.Store.ProfilesCount, TKSProfiles::MaxProfiles);
+}
+
+TEST(ProfilesStore, CountLevelsSkipsBonusLevels) {
+  const struct {
+    int progress;
+    int levels;
+  } cases[] = {{0, 0}, {-3, 0}, {1, 1}, {6, 6}, {7, 6}, {8, 7}, {48, 41}, {49, 42}, {98, 85}, {99, 86}, {100, 87}};
+  for (const auto& c : cases) EXPECT_EQ(CountLevels(c.progress), c.levels) << c.progress;
+  int expected = 0;
+  for (int step = 1; step <= 99; ++step) {
+    if (TKSEngine::LevelKind(step) != 2) ++expected;
+    EXPECT_EQ(CountLevels(step), expected) << step;
+  }
+}
+
+}  // namespace
