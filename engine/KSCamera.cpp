@@ -1,5 +1,6 @@
 #include "KSCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 TKSCamera::TKSCamera(int screenWidth, int screenHeight)
@@ -41,8 +42,13 @@ void TKSCamera::Follow(TKitPoint point) {
   const TKitPoint anchor = Anchor();
   const float w = static_cast<float>(FScreenWidth);
   const float h = static_cast<float>(FScreenHeight);
-  const float sx = std::sin(std::fabs(point.X - anchor.X) / w * 1.57f) * FollowSpeed;
-  const float sy = std::sin(std::fabs(point.Y - anchor.Y) / h * 1.57f) * FollowSpeed;
+  // The step grows with the distance up to a full screen; beyond that it stays at
+  // FollowSpeed (the sine past a quarter turn would shrink it and, further out, turn
+  // the camera away from the point).
+  const float rx = std::min(std::fabs(point.X - anchor.X) / w, 1.0f);
+  const float ry = std::min(std::fabs(point.Y - anchor.Y) / h, 1.0f);
+  const float sx = std::sin(rx * 1.57f) * FollowSpeed;
+  const float sy = std::sin(ry * 1.57f) * FollowSpeed;
   if (point.X < anchor.X - sx - 1.0f) {
     X -= sx;
   } else if (point.X > anchor.X + sx + 1.0f) {

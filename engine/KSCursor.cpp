@@ -83,16 +83,38 @@ void TKSCursor::DrawHint() {
   font->Draw(Hint, at.X, at.Y, colors.First, colors.Second, static_cast<float>(HintAlpha) / 255.0f);
 }
 
+TKitPoint TKSCursor::PanelPoint(float x, float y, const TKitRect& panel, int deviceWidth, int deviceHeight) {
+  const double px = std::lround(static_cast<double>(x) / deviceWidth * static_cast<double>(panel.Width));
+  const double py = std::lround(static_cast<double>(y) / deviceHeight * static_cast<double>(panel.Height));
+  return TKitPoint{static_cast<float>(px) + panel.Left, static_cast<float>(py) + panel.Top};
+}
+
 void TKSCursor::PlaceAt(float x, float y) {
-  if (Engine == nullptr || Engine->Device == nullptr) return;
+  if (Engine == nullptr || Engine->Device == nullptr || Engine->Device->Width <= 0 || Engine->Device->Height <= 0) {
+    return;
+  }
   const TKSPanel& panel = Engine->Form.Panel1;
-  const double deviceW = Engine->Device->Width;
-  const double deviceH = Engine->Device->Height;
+  const TKitRect panelRect{static_cast<float>(panel.Left), static_cast<float>(panel.Top),
+                           static_cast<float>(panel.Width), static_cast<float>(panel.Height)};
   // Window client coordinates; the window maps them to the screen itself.
-  const int px = static_cast<int>(std::lround(static_cast<double>(x) / deviceW * panel.Width)) + panel.Left;
-  const int py = static_cast<int>(std::lround(static_cast<double>(y) / deviceH * panel.Height)) + panel.Top;
-  Engine->Form.WarpPointer(px, py);
+  const TKitPoint at = PanelPoint(x, y, panelRect, Engine->Device->Width, Engine->Device->Height);
+  Engine->Form.WarpPointer(static_cast<int>(at.X), static_cast<int>(at.Y));
   Engine->SetPanelCursor(-21);
+}
+
+int TKSCursor::ClipMoves(int px, int py, const TKitRect& rect, TKitPoint (&moves)[4]) {
+  const int left = static_cast<int>(rect.Left);
+  const int top = static_cast<int>(rect.Top);
+  const int right = static_cast<int>(rect.Left + rect.Width);
+  const int bottom = static_cast<int>(rect.Top + rect.Height);
+  int count = 0;
+  auto move = [&](int x, int y) { moves[count++] = TKitPoint{static_cast<float>(x), static_cast<float>(y)}; };
+  // Every move starts from the position read once, so a corner is left over two frames.
+  if (px < left) move(left, py);
+  if (px > right) move(right - 1, py);
+  if (py < top) move(px, top);
+  if (py > bottom) move(px, bottom - 1);
+  return count;
 }
 
 void TKSCursor::ClipTo(const TKitRect& rect) {
@@ -100,13 +122,9 @@ void TKSCursor::ClipTo(const TKitRect& rect) {
   int px = 0;
   int py = 0;
   if (!Engine->Form.PointerPosition(px, py)) return;
-  const int left = static_cast<int>(rect.Left);
-  const int top = static_cast<int>(rect.Top);
-  const int right = static_cast<int>(rect.Left + rect.Width);
-  const int bottom = static_cast<int>(rect.Top + rect.Height);
-  // Every move starts from the position read above, so a corner is left over two frames.
-  if (px < left) Engine->Form.WarpPointer(left, py);
-  if (px > right) Engine->Form.WarpPointer(right - 1, py);
-  if (py < top) Engine->Form.WarpPointer(px, top);
-  if (py > bottom) Engine->Form.WarpPointer(px, bottom - 1);
+  TKitPoint moves[4];
+  const int count = ClipMoves(px, py, rect, moves);
+  for (int i = 0; i < count; ++i) {
+    Engine->Form.WarpPointer(static_cast<int>(moves[i].X), static_cast<int>(moves[i].Y));
+  }
 }

@@ -18,6 +18,11 @@ class TKSCursor {
   // Keeps the system pointer inside rect (window pixels): one side a call.
   void ClipTo(const TKitRect& rect);
 
+  // The window point PlaceAt moves the pointer to: the virtual point scaled onto the panel.
+  static TKitPoint PanelPoint(float x, float y, const TKitRect& panel, int deviceWidth, int deviceHeight);
+  // The pointer moves ClipTo makes from pointer position (px, py); each starts from that
+  // position. Returns how many of moves[] were filled (0..4).
+  static int ClipMoves(int px, int py, const TKitRect& rect, TKitPoint (&moves)[4]);
   // Where the hint goes for text of size (w, h) on a screen of (screenW, screenH).
   static TKitPoint HintPlace(float x, float y, float w, float h, int screenW, int screenH, bool customCursors,
                              int imageWidth);
