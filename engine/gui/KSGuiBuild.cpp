@@ -78,6 +78,15 @@ TKSButton& BottomBar(TKSBasicGuiFrame& frame, const std::string& panelName, cons
   return Button(frame, buttonName, caption, CenterX, BottomBarY, 101, command);
 }
 
+void ConfirmDialog(const std::string& screen, const std::string& caption, std::initializer_list<std::string> lines,
+                   const std::string& yesCaption, int yesCommand, const std::string& noCaption, int noCommand) {
+  const std::string part = screen + "_" + screen.substr(3);  // "GuiExit" -> "GuiExit_Exit"
+  auto& frame = Frame(screen);
+  DialogForm(frame, part + "Panel", caption, "GUI_panel.engine", lines);
+  Button(frame, part + "YES", yesCaption, YesX, YesNoY, 101, yesCommand);
+  PlacePointer(Button(frame, part + "NO", noCaption, NoX, YesNoY, 101, noCommand));
+}
+
 void Picture(TKSBasicGuiFrame& frame, const std::string& name, const std::string& image, float x, float y, int z) {
   Control<TKSImage>(frame, name, x, y, z).SetImageName(image);
 }

@@ -70,6 +70,11 @@ TKSForm& BarPanel(TKSBasicGuiFrame& frame, const std::string& name, float x, flo
 TKSButton& BottomBar(TKSBasicGuiFrame& frame, const std::string& panelName, const std::string& buttonName,
                      const std::string& caption, int command);
 
+// The confirmation dialog of screen "Gui<Part>": the panel "Gui<Part>_<Part>Panel"
+// ("GUI_panel.engine") with the question, "..._<Part>YES" and "..._<Part>NO"; the pointer on No.
+void ConfirmDialog(const std::string& screen, const std::string& caption, std::initializer_list<std::string> lines,
+                   const std::string& yesCaption, int yesCommand, const std::string& noCaption, int noCommand);
+
 // A picture control.
 void Picture(TKSBasicGuiFrame& frame, const std::string& name, const std::string& image, float x, float y, int z);
 

@@ -190,11 +190,9 @@ void TKSBasicGUI::ShowGuiGameplayMenu() {
 }
 
 void TKSBasicGUI::ShowGuiBackToMainMenu() {
-  auto& frame = Frame("GuiBackToMainMenu");
-  DialogForm(frame, "GuiBackToMainMenu_BackToMainMenuPanel", Tr("GUI_BackToMainMenu BackToMainMenu"),
-             "GUI_panel.engine", {Tr("GUI_BackToMainMenu Text1"), Tr("GUI_BackToMainMenu Text2")});
-  Button(frame, "GuiBackToMainMenu_BackToMainMenuYES", Tr("GUI_BackToMainMenu Yes"), YesX, YesNoY, 101, 49);
-  PlacePointer(Button(frame, "GuiBackToMainMenu_BackToMainMenuNO", Tr("GUI_BackToMainMenu No"), NoX, YesNoY, 101, 50));
+  ConfirmDialog("GuiBackToMainMenu", Tr("GUI_BackToMainMenu BackToMainMenu"),
+                {Tr("GUI_BackToMainMenu Text1"), Tr("GUI_BackToMainMenu Text2")}, Tr("GUI_BackToMainMenu Yes"), 49,
+                Tr("GUI_BackToMainMenu No"), 50);
 }
 
 void TKSBasicGUI::ShowGuiLose() {

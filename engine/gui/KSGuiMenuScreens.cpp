@@ -60,11 +60,8 @@ void TKSBasicGUI::ShowGuiProfiles() {
 }
 
 void TKSBasicGUI::ShowGuiExit() {
-  auto& frame = Frame("GuiExit");
-  DialogForm(frame, "GuiExit_ExitPanel", Tr("GUI_Exit Exit"), "GUI_panel.engine",
-             {Tr("GUI_Exit Question1"), Tr("GUI_Exit Question2")});
-  Button(frame, "GuiExit_ExitYES", Tr("GUI_Exit Yes"), YesX, YesNoY, 101, 9);
-  PlacePointer(Button(frame, "GuiExit_ExitNO", Tr("GUI_Exit No"), NoX, YesNoY, 101, 10));
+  ConfirmDialog("GuiExit", Tr("GUI_Exit Exit"), {Tr("GUI_Exit Question1"), Tr("GUI_Exit Question2")},
+                Tr("GUI_Exit Yes"), 9, Tr("GUI_Exit No"), 10);
 }
 
 void TKSBasicGUI::ShowGuiOptions() {
@@ -86,12 +83,10 @@ void TKSBasicGUI::ShowGuiOptions() {
 }
 
 void TKSBasicGUI::ShowGuiRestart() {
-  auto& frame = Frame("GuiRestart");
-  DialogForm(frame, "GuiRestart_RestartPanel", Tr("GUI_Restart Restart"), "GUI_panel.engine",
-             {Tr("GUI_Restart Do You want to start the game again?"),
-              Tr("GUI_Restart (The game must be restarted to take effect.)")});
-  Button(frame, "GuiRestart_RestartYES", Tr("GUI_Restart Yes"), YesX, YesNoY, 101, 34);
-  PlacePointer(Button(frame, "GuiRestart_RestartNO", Tr("GUI_Restart No"), NoX, YesNoY, 101, 33));
+  ConfirmDialog("GuiRestart", Tr("GUI_Restart Restart"),
+                {Tr("GUI_Restart Do You want to start the game again?"),
+                 Tr("GUI_Restart (The game must be restarted to take effect.)")},
+                Tr("GUI_Restart Yes"), 34, Tr("GUI_Restart No"), 33);
 }
 
 void TKSBasicGUI::ShowGuiOptionsCredits() {
@@ -237,12 +232,10 @@ void TKSBasicGUI::ShowGuiNewProfileWrongName() {
 }
 
 void TKSBasicGUI::ShowGuiDeleteProfile() {
-  auto& frame = Frame("GuiDeleteProfile");
-  DialogForm(frame, "GuiDeleteProfile_DeleteProfilePanel", Tr("GUI_DeleteProfile Delete"), "GUI_panel.engine",
-             {Tr("GUI_DeleteProfile This will permanently remove 'Name'") + " '" + CurrentName() + "'",
-              Tr("GUI_DeleteProfile from the player rooster! ")});
-  Button(frame, "GuiDeleteProfile_DeleteProfileYES", Tr("GUI_DeleteProfile Yes"), YesX, YesNoY, 101, 18);
-  PlacePointer(Button(frame, "GuiDeleteProfile_DeleteProfileNO", Tr("GUI_DeleteProfile No"), NoX, YesNoY, 101, 19));
+  ConfirmDialog("GuiDeleteProfile", Tr("GUI_DeleteProfile Delete"),
+                {Tr("GUI_DeleteProfile This will permanently remove 'Name'") + " '" + CurrentName() + "'",
+                 Tr("GUI_DeleteProfile from the player rooster! ")},
+                Tr("GUI_DeleteProfile Yes"), 18, Tr("GUI_DeleteProfile No"), 19);
 }
 
 void TKSBasicGUI::ShowGuiPlay() {
@@ -261,9 +254,6 @@ void TKSBasicGUI::ShowGuiPlay() {
 }
 
 void TKSBasicGUI::ShowGuiNewGame() {
-  auto& frame = Frame("GuiNewGame");
-  DialogForm(frame, "GuiNewGame_NewGamePanel", Tr("GUI_NewGame New Game"), "GUI_panel.engine",
-             {Tr("GUI_NewGame Text1"), Tr("GUI_NewGame Text2")});
-  Button(frame, "GuiNewGame_NewGameYES", Tr("GUI_NewGame Yes"), YesX, YesNoY, 101, 22);
-  PlacePointer(Button(frame, "GuiNewGame_NewGameNO", Tr("GUI_NewGame No"), NoX, YesNoY, 101, 23));
+  ConfirmDialog("GuiNewGame", Tr("GUI_NewGame New Game"), {Tr("GUI_NewGame Text1"), Tr("GUI_NewGame Text2")},
+                Tr("GUI_NewGame Yes"), 22, Tr("GUI_NewGame No"), 23);
 }
