@@ -475,7 +475,7 @@ TEST(GuiGameScreens, HintsUseTheSharedTitleAndButtonText) {
 
 // --- screenshots ---------------------------------------------------------------------
 
-TEST(GuiScreenshots, MenuScreensAreDrawn) {
+TEST(GuiScreenshots, ScreensAreDrawn) {
   TGuiGame game;
   struct TShot {
     const char* File;
@@ -490,6 +490,13 @@ TEST(GuiScreenshots, MenuScreensAreDrawn) {
       {"gui_newprofile.png", {&TKSBasicGUI::ShowGuiNewProfileEdit}, {&TKSBasicGUI::HideGuiNewProfileEdit}},
       {"gui_credits.png", {&TKSBasicGUI::ShowGuiCredits}, {&TKSBasicGUI::HideGuiCredits}},
       {"gui_exit.png", {&TKSBasicGUI::ShowGuiExit}, {&TKSBasicGUI::HideGuiExit}},
+      {"gui_play.png", {&TKSBasicGUI::ShowGuiPlay}, {&TKSBasicGUI::HideGuiPlay}},
+      {"gui_gameplaymenu.png", {&TKSBasicGUI::ShowGuiGameplay, &TKSBasicGUI::ShowGuiGameplayMenu},
+       {&TKSBasicGUI::HideGuiGameplay, &TKSBasicGUI::HideGuiGameplayMenu}},
+      {"gui_tutorial.png", {&TKSBasicGUI::ShowGuiTutorial}, {&TKSBasicGUI::HideGuiTutorial}},
+      {"gui_hint6.png", {&TKSBasicGUI::ShowGuiHint6}, {&TKSBasicGUI::HideGuiHint6}},
+      {"gui_story.png", {&TKSBasicGUI::ShowGuiGameStory}, {&TKSBasicGUI::HideGuiGameStory}},
+      {"gui_progress.png", {&TKSBasicGUI::ShowGuiGameProgress}, {&TKSBasicGUI::HideGuiGameProgress}},
   };
   TKSProfiles& profiles = *game.Engine().Profiles;
   for (const char* name : {"Bert", "Cleo", "Dana", "Emil"}) profiles.CreateProfile(name);
@@ -507,4 +514,8 @@ TEST(GuiScreenshots, MenuScreensAreDrawn) {
   game.GUI().ShowGuiHighScores(64);
   game.RunFrames(40);
   ASSERT_TRUE(game.Engine().Device->SaveScreenshot("gui_highscores.png"));
+  game.GUI().HideGuiHighScores();
+  game.GUI().ShowGuiTrophy(4);
+  game.RunFrames(40);
+  ASSERT_TRUE(game.Engine().Device->SaveScreenshot("gui_trophy.png"));
 }
