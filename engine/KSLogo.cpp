@@ -10,6 +10,7 @@ constexpr const char* kLogoImage = "logo.image";
 }
 
 TKSLogo::TKSLogo(TSprite* parent) : TKSGameFrame(parent) {
+  SetName("GameLogo");
   ::Engine->Images->LoadFromArchive(*::Engine->ImageArchive, kLogoImage);
   SetAlpha(0);
   SetImageName(kLogoImage);

@@ -1,5 +1,5 @@
 #pragma once
-// The maker's logo: fades in, stays 201 ticks from its creation, fades out to command 69.
+// The maker's logo ("GameLogo"): fades in, stays 201 ticks from its creation, fades out to command 69.
 #include "KSGameFrame.h"
 
 class TKSLogo : public TKSGameFrame {
