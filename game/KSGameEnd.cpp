@@ -1,0 +1,124 @@
+#include "game/KSGameEnd.h"
+
+#include "KSEngine.h"
+#include "KSGameScreen.h"
+#include "KSUtils.h"
+#include "game/KSGameOver.h"
+#include "game/KSProfiles.h"
+#include "kit/KitArchive.h"
+#include "kit/KitImages.h"
+#include "particles/KSButterfly.h"
+#include "particles/KSParticleFireworks.h"
+
+namespace {
+
+// The main menu's three butterflies, copied so the end scene matches it.
+struct TButterflySetting {
+  float TurnSpeed;
+  int Range;
+  int AreaHeight;
+  float PathSpeed;  // 0: the butterfly's own default
+};
+
+constexpr TButterflySetting kButterflies[3] = {
+    {4.0f, 100, 600, 0.0f},
+    {5.0f, 150, 600, 0.025f},
+    {6.0f, 200, 450, 0.01f},
+};
+
+// One chance in FireworkChance per move step of a burst.
+constexpr int kFireworkChance = 30;
+
+}  // namespace
+
+TKSGameEnd::TKSGameEnd(TSprite* parent) : TKSGameFrame(parent) {
+  const TProfile* profile = ::Engine->CurrentProfile();
+  if (profile && profile->Progress == HalfwayProgress) {
+    FPicture = HalfwayPicture;
+    Headline = Tr("GameEnd CONGRATULATIONS");
+    Subline = Tr("GameEnd You can back to home!");
+  } else {
+    FPicture = FinalPicture;
+    Headline = Tr("GameEnd2 CONGRATULATIONS");
+    Subline = Tr("GameEnd2 You have pass the game!");
+  }
+  if (::Engine->ImageArchive && ::Engine->Images->LoadFromArchive(*::Engine->ImageArchive, FPicture)) {
+    SetImageName(FPicture);
+  }
+  CreateButterflies();
+}
+
+void TKSGameEnd::CreateButterflies() {
+  for (int i = 0; i < 3; ++i) {
+    const TButterflySetting& setting = kButterflies[i];
+    auto* butterfly = new TKSButterfly(Engine());
+    butterfly->SetName(ButterflyNames[i]);
+    butterfly->SetImageName("butterfly.level");
+    const TKitImage* image = butterfly->Image();
+    const int patterns = image ? image->PatternCount() : 1;
+    butterfly->SetAnim("butterfly.level", 0, patterns, 0.5f, true, butterfly->MirrorX, true, AnimForward);
+    butterfly->SetZ(2);
+    butterfly->TurnSpeed = setting.TurnSpeed;
+    if (setting.PathSpeed > 0.0f) butterfly->PathSpeed = setting.PathSpeed;
+    butterfly->Start(5, setting.Range, setting.AreaHeight, 800, 0, 0);
+    butterfly->FadeIn(255, 255, 255, static_cast<float>(::Engine->FrameFadeSpeed));
+  }
+}
+
+void TKSGameEnd::BurstFirework() {
+  TKSEngine& engine = *::Engine;
+  const int x = 100 + engine.Random(600);
+  const int y = 100 + engine.Random(400);
+  auto* fireworks = new TKSParticleFireworks(Engine());
+  fireworks->SetImage("firework.particle");
+  fireworks->BlendingEffect = 5;
+  fireworks->Flat = 1;
+  fireworks->Count = 10 + engine.Random(10);
+  fireworks->Life = 10;
+  fireworks->LifeRange = 4;
+  fireworks->FadeSpeed = 10;
+  fireworks->FadeRange = 10;
+  fireworks->Speed = 1.78f;
+  fireworks->SpeedRange = 0.71f;
+  fireworks->Spin = 0.0f;
+  fireworks->SpinRange = 0.2f;
+  fireworks->Gravity = 0.01f;
+  fireworks->Red = static_cast<std::uint8_t>(engine.Random(255));
+  fireworks->Green = static_cast<std::uint8_t>(engine.Random(255));
+  fireworks->Blue = static_cast<std::uint8_t>(engine.Random(255));
+  fireworks->RedRange = static_cast<std::uint8_t>(engine.Random(255));
+  fireworks->GreenRange = static_cast<std::uint8_t>(engine.Random(255));
+  fireworks->BlueRange = static_cast<std::uint8_t>(engine.Random(255));
+  fireworks->Burst(static_cast<float>(x), static_cast<float>(y), 200.0f);
+  PlayGameSound("firework.wav");
+}
+
+void TKSGameEnd::DoMove(float delta) {
+  TKSGameFrame::DoMove(delta);
+  if (!Alive) return;
+  if (::Engine->Random(kFireworkChance) == 1) BurstFirework();
+}
+
+void TKSGameEnd::DoDraw() {
+  TKSGameFrame::DoDraw();
+  TKSGameOver::DrawHeadlines(Headline, Subline, Alpha);
+}
+
+void TKSGameEnd::StartTransition(std::uint8_t mode, std::uint8_t nextCommand) {
+  TKSGameFrame::StartTransition(mode, nextCommand);
+  if (mode != ModeFadeOut) return;
+  for (const char* name : ButterflyNames) {
+    if (auto* butterfly = FindSpriteAs<TKSButterfly>(Engine(), name)) {
+      butterfly->FadeOut(255, 255, 255, static_cast<float>(::Engine->FrameFadeSpeed));
+    }
+  }
+}
+
+void TKSGameEnd::Kill() {
+  if (!Alive) return;
+  ::Engine->Images->Remove(::Engine->Images->IndexOf(FPicture));
+  for (const char* name : ButterflyNames) {
+    if (auto* butterfly = FindSpriteAs<TKSButterfly>(Engine(), name)) butterfly->Kill();
+  }
+  TKSGameFrame::Kill();
+}

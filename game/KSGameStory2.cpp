@@ -1,0 +1,3 @@
+#include "game/KSGameStory2.h"
+
+TKSGameStory2::TKSGameStory2(TSprite* parent) : TKSStoryScene(parent, Cast) {}
