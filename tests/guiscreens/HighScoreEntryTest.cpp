@@ -28,9 +28,9 @@ struct TEntryCase {
   std::array<int, HighScoreCount> ExpectedPoints;
 };
 
-class HighScoreEntry : public testing::TestWithParam<TEntryCase> {};
+class GuiHighScoreEntry : public testing::TestWithParam<TEntryCase> {};
 
-TEST_P(HighScoreEntry, EntersAtTheBestPlaceWithLowerPoints) {
+TEST_P(GuiHighScoreEntry, EntersAtTheBestPlaceWithLowerPoints) {
   TTable table = DefaultTable();
   const TEntryCase& c = GetParam();
   EXPECT_EQ(EnterHighScore(table, "New", c.Points), c.ExpectedIndex);
@@ -41,7 +41,7 @@ TEST_P(HighScoreEntry, EntersAtTheBestPlaceWithLowerPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, HighScoreEntry,
+    Table, GuiHighScoreEntry,
     testing::Values(TEntryCase{20000, 0, {20000, 10000, 5000, 1000, 500, 100}},   // new best
                     TEntryCase{2000, 2, {10000, 5000, 2000, 1000, 500, 100}},     // middle; 0 drops out
                     TEntryCase{5000, 2, {10000, 5000, 5000, 1000, 500, 100}},     // a tie goes below
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TEntryCase{0, -1, {10000, 5000, 1000, 500, 100, 0}},          // beats nothing
                     TEntryCase{-5, -1, {10000, 5000, 1000, 500, 100, 0}}));
 
-TEST(HighScoreEntryTable, ZeroNeverEntersAFullTableOfPositiveScores) {
+TEST(GuiHighScoreEntryTable, ZeroNeverEntersAFullTableOfPositiveScores) {
   TTable table = {THighScore{"A", 6}, THighScore{"B", 5}, THighScore{"C", 4},
                   THighScore{"D", 3}, THighScore{"E", 2}, THighScore{"F", 1}};
   const TTable before = table;
@@ -60,7 +60,7 @@ TEST(HighScoreEntryTable, ZeroNeverEntersAFullTableOfPositiveScores) {
   }
 }
 
-TEST(HighScoreEntryTable, EnteringTheSameScoreTwiceTakesTwoPlaces) {
+TEST(GuiHighScoreEntryTable, EnteringTheSameScoreTwiceTakesTwoPlaces) {
   TTable table = DefaultTable();
   EXPECT_EQ(EnterHighScore(table, "Ann", 700), 3);
   EXPECT_EQ(EnterHighScore(table, "Ann", 700), 4);
@@ -69,7 +69,7 @@ TEST(HighScoreEntryTable, EnteringTheSameScoreTwiceTakesTwoPlaces) {
   EXPECT_EQ(table[5].Name, "D");  // and the moved ones keep their names
 }
 
-TEST(HighScoreEntryTable, LineShowsRankNameAndPoints) {
+TEST(GuiHighScoreEntryTable, LineShowsRankNameAndPoints) {
   EXPECT_EQ(HighScoreLine(0, THighScore{"Ada", 1234}), "1. Ada   1234");
   EXPECT_EQ(HighScoreLine(5, THighScore{"", 0}), "6.    0");
 }
