@@ -112,8 +112,9 @@ class TKSProfiles {
   TKSProfiles(const TKSProfiles&) = delete;
   TKSProfiles& operator=(const TKSProfiles&) = delete;
 
-  // Reads the save file. False when there is none (defaults apply) or it cannot be read
-  // (then whatever it held is read; a damaged file is copied beside it as ".bad").
+  // Reads the save file. False when there is none, it cannot be read or it is damaged:
+  // then the settings are the defaults and there are no profiles; a damaged file stays
+  // as it is and a copy is kept beside it as "<save>.bad".
   bool Load();
   // Writes the save file; false when the text cannot be built or written (the previous
   // file is then left untouched).
