@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "gui/KSHighScoreEntry.h"
@@ -27,6 +28,8 @@ struct TEntryCase {
   int ExpectedIndex;
   std::array<int, HighScoreCount> ExpectedPoints;
 };
+
+void PrintTo(const TEntryCase& c, std::ostream* out) { *out << c.Points << " points"; }
 
 class GuiHighScoreEntry : public testing::TestWithParam<TEntryCase> {};
 
