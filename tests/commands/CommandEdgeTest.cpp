@@ -1,0 +1,179 @@
+// The sequencer's own rules and the commands whose ticks reach far: the tick cap,
+// replacement, level kinds, the first-profile command and the trophy visit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "KSEngine.h"
+#include "KSGameScreen.h"
+#include "KSUtils.h"
+#include "SceneTestGame.h"
+#include "game/KSProfiles.h"
+#include "gui/KSBasicGUI.h"
+#include "gui/KSEdit.h"
+#include "particles/KSParticleLabel.h"
+
+namespace {
+
+TEST(CommandsSequencer, TickCounterStopsAt200WhetherTheCommandIsDoneOrNot) {
+  for (int command : {66, 2}) {
+    TSceneGame game;
+    game.Start(command);
+    game.RunFrames(250);
+    EXPECT_EQ(game.Engine().CommandTick, 200) << command;
+    EXPECT_EQ(game.Engine().CommandDone, command == 66) << command;
+  }
+}
+
+TEST(CommandsSequencer, StartingACommandReplacesTheRunningOneAtOnce) {
+  TSceneGame game;
+  game.AddProfile("Ada");
+  game.Start(77);
+  game.RunFrames(1);
+  game.Start(66);
+  game.RunFrames(10);
+  EXPECT_FALSE(game.AskedFor("curtain_open.wav"));  // 77 would open the curtains at tick 4
+  EXPECT_TRUE(game.Engine().CommandDone);
+}
+
+TEST(CommandsSequencer, ACommandStartingAnotherRestartsTheCounter) {
+  TSceneGame game;
+  game.LoadScreenPictures();
+  game.AddProfile("Ada");
+  game.Start(70);
+  game.RunFrames(2);
+  EXPECT_EQ(game.Engine().Command, 71);
+  EXPECT_EQ(game.Engine().CommandTick, 0);
+  game.RunFrames(1);
+  EXPECT_EQ(game.Engine().CommandTick, 1);
+  EXPECT_NE(game.Sprite("GuiMenu"), nullptr);
+}
+
+TEST(CommandsSequencer, LevelKinds) {
+  struct Case {
+    int Step;
+    int Kind;
+  };
+  const Case cases[] = {{1, 0},  {2, 1},  {7, 2},  {43, 0}, {44, 1}, {45, 0}, {46, 1}, {47, 0},
+                        {48, 2}, {49, 1}, {50, 0}, {56, 2}, {97, 1}, {98, 0}, {99, 0}, {0, 0}};
+  for (const Case& c : cases) EXPECT_EQ(TKSEngine::LevelKind(c.Step), c.Kind) << c.Step;
+  int bonus = 0;
+  int catapult = 0;
+  for (int step = 1; step <= 98; ++step) {
+    bonus += TKSEngine::LevelKind(step) == 2 ? 1 : 0;
+    catapult += TKSEngine::LevelKind(step) == 1 ? 1 : 0;
+  }
+  EXPECT_EQ(bonus, 13);
+  EXPECT_EQ(catapult, 42);
+}
+
+TEST(CommandsSequencer, CountLevelsLeavesOutBonusLevels) {
+  TSceneGame game;
+  EXPECT_EQ(game.Engine().CountLevels(), 0);  // no profile
+  TProfile& p = game.AddProfile("Ada");
+  const std::pair<int, int> cases[] = {{1, 1}, {6, 6}, {7, 6}, {8, 7}, {49, 42}, {98, 85}};
+  for (auto [progress, levels] : cases) {
+    p.Progress = progress;
+    EXPECT_EQ(game.Engine().CountLevels(), levels) << progress;
+  }
+}
+
+// The first-profile screen's Done button.
+class FirstProfile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.LoadScreenPictures();
+    game.Engine().GameScreen->CreateClosedCurtains();
+    game.Engine().GameScreen->SetAmbient(1, 202);
+    game.Engine().GUI->ShowGuiStartProfileEdit();
+  }
+  void Enter(const std::string& name) {
+    auto* edit = game.Find<TKSEdit>("GuiStartProfileEdit_StartProfileEditEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->SetText(name);
+    game.ClearSounds();
+    game.Start(13);
+  }
+  TSceneGame game;
+};
+
+TEST_F(FirstProfile, ANameMakesTheProfileShowsLoadingAndOpensOnTheMenu) {
+  Enter("Rowan");
+  game.RunFrames(1);
+  ASSERT_EQ(game.Engine().Profiles->ProfilesCount, 1);
+  EXPECT_EQ(game.Engine().CurrentProfile()->Name, "Rowan");
+  EXPECT_TRUE(game.AskedFor("gui_button.wav"));
+  ASSERT_EQ(game.CountClass("TKSParticleLabel"), 1);
+  game.RunFrames(28);
+  EXPECT_FALSE(game.AskedFor("magic.ogg"));
+  game.RunFrames(1);
+  EXPECT_TRUE(game.AskedFor("magic.ogg"));
+  EXPECT_EQ(game.CountClass("TKSParticlePathdust"), 3);
+  game.RunFrames(119);
+  EXPECT_EQ(game.Engine().Command, 13);
+  EXPECT_FALSE(game.AskedFor("curtain_open.wav"));
+  game.RunFrames(1);
+  EXPECT_EQ(game.Engine().Command, 71);
+  EXPECT_TRUE(game.AskedFor("curtain_open.wav"));
+  EXPECT_EQ(game.Find<TKSFadeScreen>("GameFader")->AmbientKind, 0);
+  game.RunFrames(5);
+  EXPECT_NE(game.Sprite("GameMenu"), nullptr);
+}
+
+TEST_F(FirstProfile, AnEmptyOrTakenNameKeepsTheDialogForAnotherTry) {
+  game.AddProfile("Ada");
+  for (const std::string name : {"", "ADA"}) {
+    const int before = game.Engine().Profiles->ProfilesCount;
+    Enter(name);
+    game.RunFrames(160);
+    EXPECT_EQ(game.Engine().Profiles->ProfilesCount, before) << name;
+    EXPECT_TRUE(game.Engine().CommandDone) << name;
+    EXPECT_EQ(game.Engine().Command, 13) << name;
+    EXPECT_EQ(game.CountClass("TKSParticleLabel"), 0) << name;
+    EXPECT_FALSE(game.AskedFor("magic.ogg")) << name;
+    EXPECT_NE(game.Sprite("GuiStartProfileEdit"), nullptr) << name;
+    EXPECT_EQ(game.Sprite("GameMenu"), nullptr) << name;
+  }
+}
+
+TEST(CommandsSequencer, LoadingLabelOfTheFirstProfile) {
+  TSceneGame game;
+  game.Engine().GUI->ShowGuiStartProfileEdit();
+  game.Find<TKSEdit>("GuiStartProfileEdit_StartProfileEditEdit")->SetText("Rowan");
+  game.Start(13);
+  game.RunFrames(1);
+  const TSpriteEngine& sprites = *game.Engine().SpriteEngine;
+  const TKSParticleLabel* label = nullptr;
+  for (int i = 0; i < sprites.Count(); ++i) {
+    if (auto* l = dynamic_cast<const TKSParticleLabel*>(sprites.Items(i))) label = l;
+  }
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Text, Tr("Loading..."));
+  EXPECT_EQ(label->Hold, 150);
+  EXPECT_EQ(label->Z, 205);
+  EXPECT_EQ(label->FontIndex, game.Engine().BigFont);
+  EXPECT_LT(label->X, 400.0f);  // centred on x 400
+  EXPECT_GT(label->X, 300.0f);
+}
+
+TEST(CommandsSequencer, OneTrophyPerVisitOfTheMap) {
+  TSceneGame game;
+  game.LoadScreenPictures();
+  TProfile& p = game.AddProfile("Ada");
+  p.Points = 60000;  // every trophy is due
+  game.Start(77);
+  game.RunFrames(40);
+  EXPECT_EQ(game.Engine().TrophyIndex, 1);
+  EXPECT_EQ(game.Count("GuiTrophy"), 1);
+  EXPECT_EQ(std::count(game.Sounds().begin(), game.Sounds().end(), "magic.ogg"), 1);
+  // The notice's OK records it; the next visit brings the next one.
+  game.Start(74);
+  game.RunFrames(40);
+  EXPECT_TRUE(p.Trophy[1]);
+  EXPECT_FALSE(p.Trophy[2]);
+  game.Start(77);
+  game.RunFrames(3);
+  EXPECT_EQ(game.Engine().TrophyIndex, 2);
+}
+
+}  // namespace

@@ -1,0 +1,514 @@
+// The command table, case by case: a command started on a game in a given state, run
+// for some ticks, and what a player would find afterwards.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "KSCursor.h"
+#include "KSGameFrame.h"
+#include "KSGameScreen.h"
+#include "KSUnit1.h"
+#include "KSUtils.h"
+#include "SceneTestGame.h"
+#include "game/KSProfiles.h"
+#include "gui/KSBasicGUI.h"
+#include "gui/KSButton.h"
+#include "gui/KSCheckBox.h"
+#include "gui/KSEdit.h"
+#include "gui/KSListBox.h"
+#include "gui/KSProfilePanel.h"
+
+namespace {
+
+// The current profile before the command; absent: no profile at all.
+struct ProfileState {
+  int Progress = 1;
+  int Lifes = 4;
+  int Points = 0;
+  bool Continue = false;
+  bool Tutorial = true;
+  bool TutorialBonus = true;
+  std::vector<int> Trophies;
+};
+
+// A scene frame standing by name, and the transition it must have been given.
+struct FrameTransition {
+  std::string Frame;
+  int Mode;
+  int Next;
+};
+
+enum class Dim { Any, On, Off };
+
+struct CommandCase {
+  std::string Label;
+  int Command;
+  std::optional<ProfileState> Profile = ProfileState{};
+  int Ticks = 5;
+  std::vector<std::string> Frames;    // plain frames present before the command
+  std::vector<std::string> Sounds;    // asked for (lower case), any order
+  std::vector<std::string> Present;   // sprites there afterwards
+  std::vector<std::string> Absent;
+  std::vector<FrameTransition> Transitions;
+  std::optional<int> CommandAfter;    // the engine's command number afterwards
+  std::optional<bool> Done;
+  std::optional<bool> Paused;
+  Dim Dimmer = Dim::Any;
+  std::function<void(TSceneGame&)> Arrange;  // more state before the command
+  std::function<void(TSceneGame&)> Check;    // more checks afterwards
+
+  friend std::ostream& operator<<(std::ostream& out, const CommandCase& c) { return out << c.Label; }
+};
+
+TProfile& Profile(TSceneGame& game) { return *game.Engine().CurrentProfile(); }
+TKSProfiles& Store(TSceneGame& game) { return *game.Engine().Profiles; }
+
+void ExpectDimmer(TSceneGame& game, Dim dim) {
+  if (dim == Dim::Any) return;
+  auto* fader = game.Find<TKSFadeScreen>("GameFader");
+  ASSERT_NE(fader, nullptr);
+  EXPECT_TRUE(fader->FadeActive);
+  EXPECT_EQ(fader->FadeEnd.A, dim == Dim::On ? 255 : 0);
+}
+
+void SetEdit(TSceneGame& game, const char* screen, const char* edit, const std::string& text) {
+  TKSBasicGUI& gui = *game.Engine().GUI;
+  if (std::string(screen) == "GuiNewProfileEdit") gui.ShowGuiNewProfileEdit();
+  if (std::string(screen) == "GuiStartProfileEdit") gui.ShowGuiStartProfileEdit();
+  auto* control = game.Find<TKSEdit>(edit);
+  ASSERT_NE(control, nullptr);
+  control->SetText(text);
+}
+
+int OkCommandOfHighScores(TSceneGame& game) {
+  auto* ok = game.Find<TKSButton>("GuiHighScores_HighScoresOK");
+  return ok ? ok->Command : -1;
+}
+
+class CommandTable : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandTable, HasItsEffects) {
+  const CommandCase& c = GetParam();
+  TSceneGame game;
+  game.LoadScreenPictures();
+  if (c.Profile) {
+    TProfile& p = game.AddProfile("Ada");
+    p.Progress = c.Profile->Progress;
+    p.Lifes = c.Profile->Lifes;
+    p.Points = c.Profile->Points;
+    p.Continue = c.Profile->Continue;
+    p.Tutorial = c.Profile->Tutorial;
+    p.TutorialBonus = c.Profile->TutorialBonus;
+    for (int trophy : c.Profile->Trophies) p.Trophy[trophy] = true;
+  }
+  for (const std::string& name : c.Frames) {
+    auto* frame = new TKSGameFrame(game.Engine().SpriteEngine.get());
+    frame->SetName(name);
+    frame->StartTransition(TKSGameFrame::ModeFadeIn, 66);
+  }
+  if (c.Arrange) c.Arrange(game);
+  game.ClearSounds();
+  game.Start(c.Command);
+  game.RunFrames(c.Ticks);
+
+  for (const std::string& sound : c.Sounds) EXPECT_TRUE(game.AskedFor(sound)) << sound;
+  for (const std::string& name : c.Present) EXPECT_NE(game.Sprite(name), nullptr) << name;
+  for (const std::string& name : c.Absent) EXPECT_EQ(game.Sprite(name), nullptr) << name;
+  for (const FrameTransition& t : c.Transitions) {
+    auto* frame = game.Find<TKSGameFrame>(t.Frame);
+    ASSERT_NE(frame, nullptr) << t.Frame;
+    EXPECT_EQ(frame->TransitionMode, t.Mode) << t.Frame;
+    EXPECT_EQ(frame->NextCommand, t.Next) << t.Frame;
+  }
+  if (c.CommandAfter) {
+    EXPECT_EQ(game.Engine().Command, *c.CommandAfter);
+  }
+  if (c.Done) {
+    EXPECT_EQ(game.Engine().CommandDone, *c.Done);
+  }
+  if (c.Paused) {
+    EXPECT_EQ(game.Engine().Paused, *c.Paused);
+  }
+  ExpectDimmer(game, c.Dimmer);
+  if (c.Check) c.Check(game);
+}
+
+constexpr const char* kClick = "gui_button.wav";
+constexpr const char* kClose = "curtain_close.wav";
+constexpr const char* kOpen = "curtain_open.wav";
+
+std::vector<CommandCase> MenuCases() {
+  return {
+      {.Label = "C0_PlayDialog", .Command = 0, .Sounds = {kClick}, .Present = {"GuiPlay"}, .Done = true,
+       .Dimmer = Dim::On, .Check = [](TSceneGame& g) { EXPECT_EQ(Store(g).GameType, 1); }},
+      {.Label = "C1_Options", .Command = 1, .Present = {"GuiOptions"}, .Done = true, .Dimmer = Dim::On},
+      {.Label = "C3_OptionsCredits", .Command = 3, .Present = {"GuiOptionsCredits"}, .Done = true},
+      {.Label = "C4_Exit", .Command = 4, .Present = {"GuiExit"}, .Dimmer = Dim::On},
+      {.Label = "C5_Credits", .Command = 5, .Present = {"GuiCredits"}},
+      {.Label = "C6_BackToOptions", .Command = 6, .Present = {"GuiOptions"}},
+      {.Label = "C7_Hint7", .Command = 7, .Present = {"GuiHint7"}},
+      {.Label = "C8_MyProfiles", .Command = 8, .Present = {"GuiMyProfiles"}, .Dimmer = Dim::On},
+      {.Label = "C9_Quit", .Command = 9, .Ticks = 1, .Done = true,
+       .Check = [](TSceneGame& g) { EXPECT_TRUE(g.TestGame().Closed()); }},
+      {.Label = "C10_ExitCancelled", .Command = 10, .Present = {"GuiProfiles"}, .Done = true, .Dimmer = Dim::Off},
+      {.Label = "C11_OptionsDoneNoRestart", .Command = 11, .Present = {"GuiProfiles"}, .Absent = {"GuiRestart"},
+       .Dimmer = Dim::Off,
+       .Arrange = [](TSceneGame& g) {
+         Store(g).DirectX9 = false;
+         Store(g).Fullscreen = false;  // as headless runs start
+         Store(g).Options = true;
+       },
+       .Check = [](TSceneGame& g) { EXPECT_FALSE(Store(g).Options); }},
+      {.Label = "C11_OptionsDoneNeedsRestart", .Command = 11, .Present = {"GuiRestart"}, .Absent = {"GuiProfiles"},
+       .Arrange = [](TSceneGame& g) {
+         Store(g).DirectX9 = false;
+         Store(g).Fullscreen = true;
+       }},
+      {.Label = "C12_NewProfile", .Command = 12, .Present = {"GuiMyProfiles"}, .Done = true,
+       .Arrange = [](TSceneGame& g) {
+         SetEdit(g, "GuiNewProfileEdit", "GuiNewProfileEdit_NewProfileEditEdit", "Bea");
+       },
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(Store(g).ProfilesCount, 2);
+         auto* list = g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox");
+         ASSERT_NE(list, nullptr);
+         EXPECT_EQ(list->ItemIndex, list->IndexOf("Bea"));
+         EXPECT_GE(list->ItemIndex, 0);
+       }},
+      {.Label = "C12_NameTaken", .Command = 12, .Present = {"GuiNewProfileWrongName"}, .Absent = {"GuiMyProfiles"},
+       .Arrange = [](TSceneGame& g) {
+         SetEdit(g, "GuiNewProfileEdit", "GuiNewProfileEdit_NewProfileEditEdit", "ADA");
+       },
+       .Check = [](TSceneGame& g) { EXPECT_EQ(Store(g).ProfilesCount, 1); }},
+      {.Label = "C12_EmptyNameOnlyFinishes", .Command = 12, .Absent = {"GuiMyProfiles", "GuiNewProfileWrongName"},
+       .Done = true,
+       .Arrange = [](TSceneGame& g) { SetEdit(g, "GuiNewProfileEdit", "GuiNewProfileEdit_NewProfileEditEdit", ""); },
+       .Check = [](TSceneGame& g) {
+         EXPECT_TRUE(g.Sounds().empty());
+         EXPECT_EQ(Store(g).ProfilesCount, 1);
+       }},
+      {.Label = "C14_NoProfilesAsksForOne", .Command = 14, .Profile = std::nullopt, .Present = {"GuiNewProfileEdit"}},
+      {.Label = "C14_WelcomesTheProfile", .Command = 14, .Present = {"GuiProfiles"}, .Done = true, .Dimmer = Dim::Off,
+       .Check = [](TSceneGame& g) {
+         auto* panel = g.Find<TKSProfilePanel>("GuiProfiles_ProfilesPanel");
+         ASSERT_NE(panel, nullptr);
+         EXPECT_EQ(panel->Caption, Tr("GUI_Menu Welcome") + " Ada!");
+       }},
+      {.Label = "C15_NoSelectionOnlyFinishes", .Command = 15, .Absent = {"GuiDeleteProfile"}, .Done = true,
+       .Arrange = [](TSceneGame& g) {
+         g.Engine().GUI->ShowGuiMyProfiles();
+         g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox")->ItemIndex = -1;
+       },
+       .Check = [](TSceneGame& g) { EXPECT_TRUE(g.Sounds().empty()); }},
+      {.Label = "C15_AsksBeforeDeleting", .Command = 15, .Present = {"GuiDeleteProfile"},
+       .Arrange = [](TSceneGame& g) {
+         g.Engine().GUI->ShowGuiMyProfiles();
+         g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox")->ItemIndex = 0;
+       }},
+      {.Label = "C16_NewProfileDialog", .Command = 16, .Present = {"GuiNewProfileEdit"}},
+      {.Label = "C17_TryAnotherName", .Command = 17, .Present = {"GuiNewProfileEdit"},
+       .Arrange = [](TSceneGame& g) {
+         SetEdit(g, "GuiNewProfileEdit", "GuiNewProfileEdit_NewProfileEditEdit", "Zoë");
+         g.Find<TKSEdit>("GuiNewProfileEdit_NewProfileEditEdit")->CaretPos = 0;
+       },
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(g.Find<TKSEdit>("GuiNewProfileEdit_NewProfileEditEdit")->CaretPos, 3);
+       }},
+      {.Label = "C18_DeleteTheLastProfile", .Command = 18, .Present = {"GuiMyProfiles"},
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(Store(g).ProfilesCount, 0);
+         EXPECT_EQ(Store(g).ActualProfile, -1);
+         EXPECT_EQ(g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox")->ItemIndex, -1);
+       }},
+      {.Label = "C18_DeleteOneOfTwo", .Command = 18,
+       .Arrange = [](TSceneGame& g) { g.AddProfile("Bea"); },
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(Store(g).ProfilesCount, 1);
+         EXPECT_EQ(Store(g).ActualProfile, 0);
+         EXPECT_EQ(Store(g).Current()->Name, "Ada");
+       }},
+      {.Label = "C19_KeepTheProfile", .Command = 19, .Present = {"GuiMyProfiles"},
+       .Check = [](TSceneGame& g) { EXPECT_EQ(Store(g).ProfilesCount, 1); }},
+      {.Label = "C20_FirstStepGoesToTheStory", .Command = 20, .Frames = {"GameMenu"}, .Sounds = {kClose, kClick},
+       .Present = {"GameCurtainL", "GameCurtainR", "GameCurtainC"}, .Transitions = {{"GameMenu", 1, 72}},
+       .Dimmer = Dim::Off},
+      {.Label = "C20_LaterStepGoesToTheMap", .Command = 20, .Profile = ProfileState{.Progress = 5},
+       .Frames = {"GameMenu"}, .Transitions = {{"GameMenu", 1, 77}}},
+      {.Label = "C21_ContinueAsksFirst", .Command = 21, .Profile = ProfileState{.Progress = 9, .Continue = true},
+       .Frames = {"GameMenu"}, .Present = {"GuiNewGame"}, .Transitions = {{"GameMenu", 0, 66}}},
+      {.Label = "C21_NewGameStartsAtTheStory", .Command = 21, .Profile = ProfileState{.Progress = 9},
+       .Frames = {"GameMenu"}, .Sounds = {kClose}, .Transitions = {{"GameMenu", 1, 72}},
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(Profile(g).Progress, 1);
+         EXPECT_TRUE(Profile(g).Continue);
+       }},
+      {.Label = "C22_NewGameOverTheOldOne", .Command = 22, .Profile = ProfileState{.Progress = 30, .Continue = true},
+       .Frames = {"GameMenu"}, .Transitions = {{"GameMenu", 1, 72}},
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(Profile(g).Progress, 1);
+         EXPECT_TRUE(Profile(g).Continue);
+       }},
+      {.Label = "C23_BackToPlay", .Command = 23, .Present = {"GuiPlay"}},
+      {.Label = "C24_TutorialSeen", .Command = 24, .Frames = {"GameTutorial"}, .Sounds = {kClose},
+       .Transitions = {{"GameTutorial", 1, 78}},
+       .Check = [](TSceneGame& g) { EXPECT_TRUE(Profile(g).Tutorial); }},
+      {.Label = "C24_TutorialNotAgain", .Command = 24, .Frames = {"GameTutorial"},
+       .Arrange = [](TSceneGame& g) {
+         g.Engine().GUI->ShowGuiTutorial();
+         g.Find<TKSCheckBox>("GuiTutorial_TutorialCheck")->Checked = true;
+       },
+       .Check = [](TSceneGame& g) { EXPECT_FALSE(Profile(g).Tutorial); }},
+      {.Label = "C25_BonusTutorialSeen", .Command = 25, .Frames = {"GameTutorialBonus"},
+       .Transitions = {{"GameTutorialBonus", 1, 79}}},
+      {.Label = "C26_Click", .Command = 26, .Sounds = {kClick}, .Done = true},
+      {.Label = "C28_Fullscreen", .Command = 28,
+       .Arrange = [](TSceneGame& g) {
+         Store(g).DirectX9 = false;
+         g.Engine().GUI->ShowGuiOptions();
+         g.Find<TKSCheckBox>("GuiOptions_OptionsFullscreen")->Checked = true;
+       },
+       .Check = [](TSceneGame& g) { EXPECT_TRUE(Store(g).Fullscreen); }},
+      {.Label = "C30_Widescreen", .Command = 30,
+       .Arrange = [](TSceneGame& g) {
+         Store(g).DirectX9 = false;
+         g.Engine().GUI->ShowGuiOptions();
+         g.Find<TKSCheckBox>("GuiOptions_OptionsWidescreen")->Checked = true;
+       },
+       .Check = [](TSceneGame& g) { EXPECT_TRUE(Store(g).Widescreen); }},
+      {.Label = "C32_CustomCursorsOn", .Command = 32,
+       .Arrange = [](TSceneGame& g) {
+         g.Engine().GUI->ShowGuiOptions();
+         g.Find<TKSCheckBox>("GuiOptions_OptionsCustomCursors")->Checked = true;
+       },
+       .Check = [](TSceneGame& g) {
+         EXPECT_TRUE(Store(g).CustomCursors);
+         EXPECT_TRUE(g.Engine().Cursor->DrawCursor);
+       }},
+      {.Label = "C32_CustomCursorsOff", .Command = 32,
+       .Arrange = [](TSceneGame& g) { g.Engine().Cursor->DrawCursor = true; },
+       .Check = [](TSceneGame& g) {
+         EXPECT_FALSE(Store(g).CustomCursors);
+         EXPECT_FALSE(g.Engine().Cursor->DrawCursor);
+       }},
+      {.Label = "C33_RestartDeclined", .Command = 33, .Present = {"GuiOptions"}, .Done = true,
+       .Arrange = [](TSceneGame& g) {
+         Store(g).Fullscreen = true;
+         Store(g).Widescreen = !g.Engine().StartWidescreen;
+       },
+       .Check = [](TSceneGame& g) {
+         EXPECT_FALSE(Store(g).Fullscreen);
+         EXPECT_EQ(Store(g).Widescreen, g.Engine().StartWidescreen);
+       }},
+      {.Label = "C34_RestartSavesTheFlagAndEnds", .Command = 34, .Ticks = 1,
+       .Check = [](TSceneGame& g) {
+         EXPECT_TRUE(Store(g).Options);
+         EXPECT_TRUE(g.TestGame().Closed());
+         TKSProfiles saved(Store(g).SavePath(), *g.Engine().Streams);
+         ASSERT_TRUE(saved.Load());
+         EXPECT_TRUE(saved.Options);
+       }},
+      {.Label = "C62_Hint7ToMenu", .Command = 62, .Present = {"GuiMenu", "GuiProfiles"}, .Dimmer = Dim::Off},
+      {.Label = "C64_HighScoresToMenu", .Command = 64, .Present = {"GuiMenu", "GuiProfiles"}, .Dimmer = Dim::Off},
+      {.Label = "C65_HighScoresOverTheMenu", .Command = 65, .Sounds = {"maintheme.ogg"},
+       .Present = {"GuiHighScores", "GameMenu", "Game_Title"}, .Done = true,
+       .Check = [](TSceneGame& g) { EXPECT_EQ(OkCommandOfHighScores(g), 64); }},
+      {.Label = "C66_OnlyFinishes", .Command = 66, .Ticks = 1, .Done = true},
+      {.Label = "C71_MainMenu", .Command = 71, .Sounds = {"maintheme.ogg"},
+       .Present = {"GuiMenu", "GuiProfiles", "GameMenu"}, .Absent = {"GameCurtainL"}, .Done = true},
+  };
+}
+
+std::vector<CommandCase> JourneyCases() {
+  return {
+      {.Label = "C35_LevelTutorialFirst", .Command = 35, .Frames = {"GameProgress"}, .Sounds = {kClose},
+       .Transitions = {{"GameProgress", 1, 75}}, .Done = true},
+      {.Label = "C35_LevelWithoutTutorial", .Command = 35, .Profile = ProfileState{.Tutorial = false},
+       .Frames = {"GameProgress"}, .Transitions = {{"GameProgress", 1, 78}}},
+      {.Label = "C35_BonusLevelTutorial", .Command = 35, .Profile = ProfileState{.Progress = 7},
+       .Frames = {"GameProgress"}, .Transitions = {{"GameProgress", 1, 75}}},
+      {.Label = "C35_CatapultTutorialFirst", .Command = 35, .Profile = ProfileState{.Progress = 2},
+       .Frames = {"GameProgress"}, .Transitions = {{"GameProgress", 1, 76}}},
+      {.Label = "C35_CatapultWithoutTutorial", .Command = 35,
+       .Profile = ProfileState{.Progress = 2, .TutorialBonus = false}, .Frames = {"GameProgress"},
+       .Transitions = {{"GameProgress", 1, 79}}},
+      {.Label = "C36_MapToMenu", .Command = 36, .Frames = {"GameProgress"}, .Sounds = {kClose},
+       .Transitions = {{"GameProgress", 1, 65}}, .Done = true},
+      {.Label = "C37_HighScoresOnTheMap", .Command = 37, .Present = {"GuiHighScores"}, .Dimmer = Dim::On,
+       .Check = [](TSceneGame& g) { EXPECT_EQ(OkCommandOfHighScores(g), 38); }},
+      {.Label = "C38_HighScoresClosed", .Command = 38, .Dimmer = Dim::Off},
+      {.Label = "C39_StoryToMap", .Command = 39, .Frames = {"GameStory"}, .Sounds = {kClose},
+       .Transitions = {{"GameStory", 1, 77}}, .Done = true},
+      {.Label = "C40_EndingStoryToMenu", .Command = 40, .Frames = {"GameStory2"}, .Transitions = {{"GameStory2", 1, 53}}},
+      {.Label = "C45_PauseMenu", .Command = 45, .Present = {"GuiGameplayMenu"}, .Paused = true, .Dimmer = Dim::On},
+      {.Label = "C47_AskBeforeLeaving", .Command = 47, .Present = {"GuiBackToMainMenu"}},
+      {.Label = "C48_Resume", .Command = 48, .Paused = false, .Dimmer = Dim::Off,
+       .Arrange = [](TSceneGame& g) { g.Engine().Paused = true; }},
+      {.Label = "C49_LevelToMenu", .Command = 49, .Frames = {"GamePlay"}, .Sounds = {kClose},
+       .Transitions = {{"GamePlay", 1, 65}}, .Done = true},
+      {.Label = "C49_CatapultToMenu", .Command = 49, .Frames = {"GameBonus"}, .Transitions = {{"GameBonus", 1, 65}}},
+      {.Label = "C50_BackToPauseMenu", .Command = 50, .Present = {"GuiGameplayMenu"}},
+      {.Label = "C51_LastLifeLost", .Command = 51, .Profile = ProfileState{.Lifes = 0, .Continue = true},
+       .Frames = {"GamePlay"}, .Sounds = {kClose}, .Transitions = {{"GamePlay", 2, 81}}, .Done = true,
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(Profile(g).Lifes, -1);
+         EXPECT_FALSE(Profile(g).Continue);
+       }},
+      {.Label = "C51_RetryWithNoLivesLeft", .Command = 51, .Profile = ProfileState{.Lifes = 1, .Continue = true},
+       .Frames = {"GamePlay"}, .Transitions = {{"GamePlay", 2, 78}},
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(Profile(g).Lifes, 0);
+         EXPECT_TRUE(Profile(g).Continue);
+         TKSProfiles saved(Store(g).SavePath(), *g.Engine().Streams);
+         ASSERT_TRUE(saved.Load());
+         EXPECT_EQ(saved.Items[0].Lifes, 0);
+       }},
+      {.Label = "C52_GameOverToMenu", .Command = 52, .Frames = {"GameOver"}, .Transitions = {{"GameOver", 1, 53}},
+       .Arrange = [](TSceneGame& g) { g.Engine().GameScreen->SetAmbient(3, 1); },
+       .Check = [](TSceneGame& g) { EXPECT_EQ(g.Find<TKSFadeScreen>("GameFader")->AmbientKind, 0); }},
+      {.Label = "C53_BackToMenuMidJourney", .Command = 53, .Profile = ProfileState{.Progress = 40, .Points = 900},
+       .Sounds = {"maintheme.ogg"}, .Present = {"GuiHighScores", "GameMenu"}, .Done = true,
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(OkCommandOfHighScores(g), 64);
+         EXPECT_FALSE(Profile(g).UnKey);
+         EXPECT_EQ(Profile(g).Progress, 1);
+       }},
+      {.Label = "C53_JourneyCompleted", .Command = 53, .Profile = ProfileState{.Progress = 99, .Points = 900},
+       .Present = {"GuiHighScores", "GameMenu"},
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(OkCommandOfHighScores(g), 5);
+         EXPECT_TRUE(Profile(g).UnKey);
+         EXPECT_EQ(Profile(g).Progress, 1);
+       }},
+      {.Label = "C53_BeyondTheJourney", .Command = 53, .Profile = ProfileState{.Progress = 120},
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(OkCommandOfHighScores(g), 5);
+         EXPECT_TRUE(Profile(g).UnKey);
+       }},
+      {.Label = "C54_WithoutAnySceneNeverFinishes", .Command = 54, .Ticks = 20, .Done = false},
+      {.Label = "C55_HalfwayBackToTheMap", .Command = 55, .Profile = ProfileState{.Progress = 50},
+       .Frames = {"GameEnd"}, .Sounds = {kClose}, .Transitions = {{"GameEnd", 1, 77}}},
+      {.Label = "C55_TheEndingStory", .Command = 55, .Profile = ProfileState{.Progress = 99}, .Frames = {"GameEnd"},
+       .Transitions = {{"GameEnd", 1, 73}}},
+      {.Label = "C72_Story", .Command = 72, .Sounds = {"gametutorial.ogg", kOpen}, .Present = {"GuiGameStory"},
+       .Done = true},
+      {.Label = "C73_EndingStory", .Command = 73, .Present = {"GuiGameStory2"}},
+      {.Label = "C74_TrophyRecorded", .Command = 74, .Ticks = 31, .Sounds = {"trophy.ogg"},
+       .Present = {"GuiGameProgress"}, .Done = true, .Dimmer = Dim::Off,
+       .Arrange = [](TSceneGame& g) { g.Engine().TrophyIndex = 3; },
+       .Check = [](TSceneGame& g) {
+         EXPECT_TRUE(Profile(g).Trophy[3]);
+         EXPECT_FALSE(Profile(g).Trophy[1]);
+       }},
+      {.Label = "C75_LevelTutorial", .Command = 75, .Sounds = {"gametutorial.ogg"}, .Present = {"GuiTutorial"}},
+      {.Label = "C76_CatapultTutorial", .Command = 76, .Present = {"GuiTutorialBonus"}},
+      {.Label = "C77_MapWithoutTrophy", .Command = 77, .Ticks = 5, .Sounds = {"maintheme.ogg", kOpen},
+       .Present = {"GuiGameProgress"}, .Absent = {"GuiTrophy"}, .Done = true,
+       .Check = [](TSceneGame& g) { EXPECT_EQ(g.CountClass("TKSParticleFireworks"), 0); }},
+      {.Label = "C77_LowestTrophyDue", .Command = 77, .Profile = ProfileState{.Points = 20001, .Trophies = {1, 2}},
+       .Ticks = 6, .Sounds = {"magic.ogg"}, .Present = {"GuiTrophy"}, .Done = true, .Dimmer = Dim::On,
+       .Check = [](TSceneGame& g) {
+         EXPECT_EQ(g.Engine().TrophyIndex, 3);
+         EXPECT_EQ(g.Count("GuiTrophy"), 1);
+         EXPECT_EQ(g.Find<TSprite>("GuiTrophy_GuiTrophyImage2")->ImageName, "coin3.trophy");
+         EXPECT_EQ(g.CountClass("TKSParticleFireworks"), 1);
+         EXPECT_FALSE(Profile(g).Trophy[3]);  // recorded by the notice's OK (74)
+       }},
+      {.Label = "C77_PointsOnTheThresholdAreNotEnough", .Command = 77, .Profile = ProfileState{.Points = 3000},
+       .Absent = {"GuiTrophy"}},
+      {.Label = "C78_FirstLevel", .Command = 78, .Sounds = {"gameplay1.ogg", kOpen},
+       .Present = {"GuiGameplay", "GuiGameplayReady"}, .Done = true, .Paused = true, .Dimmer = Dim::On},
+      {.Label = "C78_SecondTrack", .Command = 78, .Profile = ProfileState{.Progress = 3}, .Sounds = {"gameplay2.ogg"}},
+      {.Label = "C78_ThirdTrack", .Command = 78, .Profile = ProfileState{.Progress = 47}, .Sounds = {"gameplay3.ogg"}},
+      {.Label = "C78_FourthTrack", .Command = 78, .Profile = ProfileState{.Progress = 96}, .Sounds = {"gameplay4.ogg"}},
+      {.Label = "C78_BonusLevel", .Command = 78, .Profile = ProfileState{.Progress = 48}, .Sounds = {"bonus.ogg"}},
+      {.Label = "C78_CatapultStep", .Command = 78, .Profile = ProfileState{.Progress = 49},
+       .Sounds = {"catapultstage.ogg"}},
+      {.Label = "C78_StepWithoutATrack", .Command = 78, .Profile = ProfileState{.Progress = 99},
+       .Check = [](TSceneGame& g) {
+         for (const std::string& s : g.Sounds()) EXPECT_EQ(s.find("gameplay"), std::string::npos) << s;
+       }},
+      {.Label = "C79_CatapultStage", .Command = 79, .Sounds = {"catapultstage.ogg"},
+       .Present = {"GuiGameplay", "GuiGameplayReady"}, .Done = true, .Paused = true, .Dimmer = Dim::On},
+      {.Label = "C80_LoseDialog", .Command = 80, .Present = {"GuiLose"}, .Done = true},
+      {.Label = "C81_GameOver", .Command = 81, .Sounds = {"gameover.ogg", kOpen}, .Present = {"GuiGameOver"},
+       .Done = true,
+       .Check = [](TSceneGame& g) {
+         auto* fader = g.Find<TKSFadeScreen>("GameFader");
+         EXPECT_EQ(fader->AmbientKind, 3);
+         EXPECT_EQ(fader->AmbientZ, 1);
+       }},
+      {.Label = "C82_WinDialog", .Command = 82, .Present = {"GuiWin"}, .Done = true},
+      {.Label = "C83_GameEnd", .Command = 83, .Sounds = {"gameend.ogg"}, .Present = {"GuiGameEnd"}, .Done = true},
+      {.Label = "C2_NoEntryNeverFinishes", .Command = 2, .Ticks = 20, .Done = false,
+       .Check = [](TSceneGame& g) { EXPECT_TRUE(g.Sounds().empty()); }},
+      {.Label = "C84_BeyondTheTableNeverFinishes", .Command = 84, .Ticks = 20, .Done = false},
+  };
+}
+
+void ShowHintScreen(TSceneGame& game, int hint) {
+  TKSBasicGUI& gui = *game.Engine().GUI;
+  switch (hint) {
+    case 1: gui.ShowGuiHint1(); break;
+    case 2: gui.ShowGuiHint2(); break;
+    case 3: gui.ShowGuiHint3(); break;
+    case 4: gui.ShowGuiHint4(); break;
+    case 5: gui.ShowGuiHint5(); break;
+    case 6: gui.ShowGuiHint6(); break;
+    default: gui.ShowGuiHint8(); break;
+  }
+}
+
+// The hints of the ready dialog's OK (46) and their own OKs (56-63). A hidden screen
+// lets go of its sprites FrameDelay (24) moves later.
+std::vector<CommandCase> HintCases() {
+  std::vector<CommandCase> cases;
+  const std::pair<int, int> hints[] = {{1, 1}, {2, 6}, {5, 3}, {7, 2}, {10, 4}, {17, 5}, {24, 8}};
+  for (auto [progress, hint] : hints) {
+    const std::string screen = "GuiHint" + std::to_string(hint);
+    cases.push_back({.Label = "C46_Step" + std::to_string(progress) + "ShowsHint" + std::to_string(hint),
+                     .Command = 46,
+                     .Profile = ProfileState{.Progress = progress},
+                     .Ticks = 30,
+                     .Present = {screen},
+                     .Absent = {"GuiGameplayReady"},
+                     .Done = true,
+                     .Paused = true,
+                     .Arrange = [](TSceneGame& g) {
+                       g.Engine().Paused = true;
+                       g.Engine().GUI->ShowGuiGameplayReady();
+                     }});
+    const int ok = hint == 8 ? 63 : 55 + hint;
+    cases.push_back({.Label = "C" + std::to_string(ok) + "_Hint" + std::to_string(hint) + "Resumes",
+                     .Command = ok,
+                     .Ticks = 30,
+                     .Sounds = {kClick},
+                     .Absent = {screen},
+                     .Done = true,
+                     .Paused = false,
+                     .Dimmer = Dim::Off,
+                     .Arrange = [hint](TSceneGame& g) {
+                       g.Engine().Paused = true;
+                       ShowHintScreen(g, hint);
+                     }});
+  }
+  cases.push_back({.Label = "C46_OtherStepsResume", .Command = 46, .Profile = ProfileState{.Progress = 3},
+                   .Ticks = 30, .Absent = {"GuiHint1", "GuiGameplayReady"}, .Paused = false, .Dimmer = Dim::Off,
+                   .Arrange = [](TSceneGame& g) {
+                     g.Engine().Paused = true;
+                     g.Engine().GUI->ShowGuiGameplayReady();
+                   }});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandTable, ::testing::ValuesIn(MenuCases()),
+                         [](const auto& caseInfo) { return caseInfo.param.Label; });
+INSTANTIATE_TEST_SUITE_P(CommandsJourney, CommandTable, ::testing::ValuesIn(JourneyCases()),
+                         [](const auto& caseInfo) { return caseInfo.param.Label; });
+INSTANTIATE_TEST_SUITE_P(CommandsHints, CommandTable, ::testing::ValuesIn(HintCases()),
+                         [](const auto& caseInfo) { return caseInfo.param.Label; });
+
+}  // namespace
