@@ -8,7 +8,12 @@
 
 #include "KSConfig.h"
 #include "KSEngineReport.h"
+#include "KSCamera.h"
+#include "KSCursor.h"
 #include "KSFullscreen.h"
+#include "KSGameScreen.h"
+#include "KSOverlay.h"
+#include "gui/KSBasicGUI.h"
 #include "KSMath.h"
 #include "KSUnit1.h"
 #include "KSUtils.h"
@@ -102,8 +107,8 @@ void TKSEngine::Startup() {
 
   // 5. Profiles, settings and high scores.
   Profiles = MakeOwned<TKSProfiles>(SavePath, *Streams, ProfileDefaultsOf(*this));
-  if (!Profiles->Load()) {
-    std::cerr << "sentinel: " << SavePath << " could not be read; starting with default profiles\n";
+  if (!Profiles->Load() && fs::exists(SavePath)) {
+    std::cerr << "sentinel: " << SavePath << " is damaged; starting with default profiles (the damaged file is kept as profiles.sav.bad)\n";
   }
 
   // 6. Font character set.
@@ -185,6 +190,14 @@ void TKSEngine::Startup() {
   Timer->NoSleep = Options.Fast || Options.Headless;
   Timer->Enabled = true;
 
+  // 21. Camera over a world of 8 x 8 screens.
+  Camera = MakeOwned<TKSCamera>(Device->Width, Device->Height);
+  Camera->Clamp = true;
+  Camera->SetWorldWidth(8 * Device->Width);
+  Camera->SetWorldHeight(8 * Device->Height);
+  Camera->FollowSpeed = 10.0f;
+  Camera->Mode = 0;
+
   // 22. Sprite engine.
   SpriteEngine = MakeOwned<TSpriteEngine>();
   SpriteEngine->Images = Images.get();
@@ -198,8 +211,18 @@ void TKSEngine::Startup() {
   World = TPhysicsWorld::Create(TVector2{0.0f, 0.1f}, 4);
   World->Clear();
 
+  // 24. GUI catalogue.
+  GUI = MakeOwned<TKSBasicGUI>();
+  GUI->FadeSpeed = 4;
+  GUI->FrameDelay = 24;
+
   // 25. The system pointer is hidden until the cursor mode says otherwise.
   Form.ShowSystemCursor(false);
+  Cursor = MakeOwned<TKSCursor>();
+  Cursor->DrawCursor = false;
+
+  // 26. Dimmer, border and curtains.
+  GameScreen = MakeOwned<TKSGameScreen>();
 
   // 27. Cosine table.
   ksmath::CosTable();
@@ -311,12 +334,16 @@ void TKSEngine::Shutdown() {
   if (SoundEngine) SoundEngine->StopAll();
   SoundEngine.reset();
 
-  // 7. Everything else, sprites before the images they draw.
+  // 7. Everything else; the sprites go before the images they draw.
+  GUI.reset();
+  Cursor.reset();
+  GameScreen.reset();
   SpriteEngine.reset();
   Fonts.reset();
   Images.reset();
   ImageArchive.reset();
   Canvas.reset();
+  Camera.reset();
   Profiles.reset();
   Streams.reset();
   Keyboard.reset();
@@ -396,12 +423,23 @@ void TKSEngine::FrameStep() {
   SpriteEngine->Dead();
   // 4. Sound fades.
   SoundEngine->Update();
+  // 5. Game cursor and its hint.
+  Cursor->Update(1.0f);
   // 6. Command sequencer.
   ProcessCommand(1.0f);
   // 7. Physics.
   if (!Paused && World && World->Active()) World->Step(1.0f);
-  // 9. Keyboard.
-  if (!InTransition) Keyboard->Update();
+  // 8. Diagnostic overlay in developer mode.
+  if (!UserMode) DrawDiagnosticOverlay(*this);
+  // 9. Keep the pointer on the pillar-boxed picture, then poll the keyboard.
+  if (!InTransition) {
+    if (Profiles->Fullscreen && Profiles->Widescreen && Profiles->CustomCursors) {
+      const TKSPanel& p = Form.Panel1;
+      Cursor->ClipTo(TKitRect{static_cast<float>(p.Left), static_cast<float>(p.Top),
+                              static_cast<float>(p.Width), static_cast<float>(p.Height)});
+    }
+    Keyboard->Update();
+  }
 }
 
 void TKSEngine::CenterPanel() {
@@ -424,10 +462,12 @@ void TKSEngine::MouseMove(int x, int y) {
 
 void TKSEngine::MouseDown(int button) {
   if (InTransition || button != static_cast<int>(TKSMouseButton::Left) || !SpriteEngine) return;
+  if (Cursor) Cursor->SetPressed(true);
   SpriteEngine->DispatchMouseDown();
 }
 
 void TKSEngine::MouseUp(int button) {
   if (InTransition || button != static_cast<int>(TKSMouseButton::Left) || !SpriteEngine) return;
+  if (Cursor) Cursor->SetPressed(false);
   SpriteEngine->DispatchMouseUp();
 }

@@ -5,6 +5,7 @@
 
 #include "KSEngine.h"
 #include "KSEngineReport.h"
+#include "gui/KSBasicGUI.h"
 #include "kit/KitDevice.h"
 #include "kit/KitFonts.h"
 #include "kit/KitKeyboard.h"
@@ -286,11 +287,11 @@ void TForm1::PanelToVirtual(int px, int py, int& vx, int& vy) const {
 void TForm1::FormKeyDown(int key, TKSShiftState shift) {
   if (!EngineInstance) return;
   if (!EngineInstance->UserMode && key == VK_Escape) Close();
-  (void)shift;
+  if (EngineInstance->GUI) EngineInstance->GUI->KeyDown(key, shift);
 }
 
 void TForm1::FormKeyPress(char32_t ch) {
-  (void)ch;
+  if (EngineInstance && EngineInstance->GUI) EngineInstance->GUI->KeyPress(ch);
 }
 
 void TForm1::Panel1MouseMove(int x, int y) {

@@ -86,6 +86,8 @@ TEST(EngineFrame, DumpListsTopLevelSpritesInDrawOrder) {
   low->Name = "ProbeLow";
   low->SetZ(-3);
   low->Alpha = 17;
+  low->X = 0.0f;
+  low->Y = 0.0f;
   const std::string dump = EngineDump(engine);
   const auto lowAt = dump.find("sprite ProbeLow TSpriteEx");
   const auto highAt = dump.find("sprite ProbeHigh TSpriteEx");
