@@ -2,7 +2,9 @@
 // scrolling.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "GuiTestEngine.h"
 #include "KSCursor.h"
@@ -10,6 +12,7 @@
 #include "gui/KSListBox.h"
 #include "gui/KSMemo.h"
 #include "gui/KSTrackBar.h"
+#include "kit/KitDevice.h"
 #include "streams/KSPackedStreams.h"
 
 namespace {
@@ -318,6 +321,34 @@ TEST_F(GuiMemo, ScrollingMemoRestartsBelowItsWindowOnceTheLastLineHasLeft) {
     DrawFrame();
     Step(1);
   }
+}
+
+TEST_F(GuiMemo, LinesShowOnlyInsideTheWindowAndFadeAtItsEdges) {
+  auto* memo = new TKSMemo(&Sprites());
+  memo->X = 400;
+  memo->Y = 300;
+  memo->ViewHeight = 100;  // the window is y 250 .. 350
+  memo->CenterLines = false;
+  memo->AddLine("WW", GuiStyle().HoverColor, EngineObject.SmallFont);
+  StepUntilIn();
+  auto brightness = [this](float topY, TKSMemo& m) {
+    m.TopY = topY;
+    DrawFrame();
+    std::vector<std::uint32_t> pixels;
+    EXPECT_TRUE(EngineObject.Device->ReadScreen(pixels));
+    // Inside the first glyph's cell: 2 px right of the line's start, 8 px below its top.
+    const int y = static_cast<int>(topY) + 8;
+    return static_cast<int>((pixels[static_cast<std::size_t>(y * 800 + 402)] >> 8) & 0xFFu);
+  };
+  const int inside = brightness(300.0f, *memo);
+  const int bottomEdge = brightness(340.0f, *memo);  // half of the 20 px edge left
+  const int above = brightness(200.0f, *memo);
+  const int below = brightness(355.0f, *memo);
+  EXPECT_GT(inside, 60);
+  EXPECT_GT(bottomEdge, inside / 4);
+  EXPECT_LT(bottomEdge, inside * 3 / 4);
+  EXPECT_EQ(above, 0);
+  EXPECT_EQ(below, 0);
 }
 
 TEST_F(GuiMemo, KillEmptiesTheLines) {
