@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "KSGameFrame.h"
 #include "KSGameScreen.h"
@@ -29,6 +30,8 @@ struct FrameTimingCase {
   const char* Label;
   std::uint8_t Mode;
   int FramesToDone;  // moves until TransitionDone
+
+  friend std::ostream& operator<<(std::ostream& out, const FrameTimingCase& c) { return out << c.Label; }
 };
 
 class FrameTiming : public ::testing::TestWithParam<FrameTimingCase> {};
@@ -213,6 +216,8 @@ TEST(Scenes, TimedDimUndimsItselfUnlessDimmedAgain) {
 struct AmbientCase {
   int Kind;
   int PerTick;
+
+  friend std::ostream& operator<<(std::ostream& out, const AmbientCase& c) { return out << "kind " << c.Kind; }
 };
 
 class Ambient : public ::testing::TestWithParam<AmbientCase> {};

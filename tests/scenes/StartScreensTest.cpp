@@ -1,6 +1,8 @@
 // Splash, logo and loading screen.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "KSLoading.h"
 #include "KSLogo.h"
 #include "KSSplash.h"
@@ -20,6 +22,10 @@ TKSSplash& MakeSplash(TSceneGame& game, std::vector<TSplashes> items, int fadeSp
 struct SplashFadeCase {
   int FadeSpeed;
   int FadeTicks;
+
+  friend std::ostream& operator<<(std::ostream& out, const SplashFadeCase& c) {
+    return out << "fade speed " << c.FadeSpeed;
+  }
 };
 
 class SplashFade : public ::testing::TestWithParam<SplashFadeCase> {};
