@@ -121,7 +121,7 @@ TEST(MusicRender, LoopSeamContinuesTheMusic) {
   const std::size_t loop = 44100, tail = 44100 * 3;
   for (std::size_t i = 0; i < loop + tail; ++i) render.Samples.push_back(static_cast<float>(0.5 * std::sin(2.0 * 3.14159265 * 441.7 * static_cast<double>(i) / 44100.0)));
   const double plainJump = std::fabs(render.Samples[loop - 1] - render.Samples[0]);
-  const audio::TAudioBuffer seamless = music::MakeSeamlessLoop(render, loop, 44100 / 2);
+  const audio::TAudioBuffer seamless = music::MakeSeamlessLoop(render, loop, 44100 / 2, 44100 / 4);
   ASSERT_EQ(seamless.Frames(), loop);
   const double step = 2.0 * 3.14159265 * 441.7 / 44100.0 * 0.5;  // largest natural step
   EXPECT_GT(plainJump, 2 * step);
@@ -129,7 +129,7 @@ TEST(MusicRender, LoopSeamContinuesTheMusic) {
   // Past the seam the loop is the head itself.
   EXPECT_EQ(seamless.Samples[30000], render.Samples[30000]);
 
-  EXPECT_THROW(music::MakeSeamlessLoop(render, render.Frames() + 1, 100), music::TRenderError);
+  EXPECT_THROW(music::MakeSeamlessLoop(render, render.Frames() + 1, 100, 50), music::TRenderError);
 }
 
 TEST(MusicRender, NormaliseMeetsLoudnessUnderTheCeiling) {

@@ -33,9 +33,6 @@ struct TArrangement {
 
 // Bars rendered after the loop so at least this much music follows its end.
 constexpr double kTailSeconds = 6.5;
-// Length of the seam laid over the head: its first half is the tail alone, which lets the
-// end's last notes and reverb ring out, then it crosses over to the head.
-constexpr double kSeamSeconds = 6.0;
 
 TArrangement Arrange(const TScore& score);
 

@@ -29,7 +29,8 @@ void RunProgram(const std::vector<std::string>& arguments) {
     throw TRenderError(arguments[0] + " failed with exit status " + std::to_string(WEXITSTATUS(status)));
 }
 
-audio::TAudioBuffer MakeSeamlessLoop(const audio::TAudioBuffer& render, std::size_t loopFrames, std::size_t seamFrames) {
+audio::TAudioBuffer MakeSeamlessLoop(const audio::TAudioBuffer& render, std::size_t loopFrames, std::size_t seamFrames,
+                                     std::size_t crossFrames) {
   const std::size_t channels = static_cast<std::size_t>(render.Channels);
   if (loopFrames == 0 || loopFrames > render.Frames())
     throw TRenderError("the rendering is shorter than the loop (" + std::to_string(render.Frames()) + " of " +
@@ -39,7 +40,7 @@ audio::TAudioBuffer MakeSeamlessLoop(const audio::TAudioBuffer& render, std::siz
   loop.Rate = render.Rate;
   loop.Channels = render.Channels;
   loop.Samples.assign(render.Samples.begin(), render.Samples.begin() + static_cast<long>(loopFrames * channels));
-  const std::size_t crossStart = seamFrames / 2;
+  const std::size_t crossStart = seamFrames - std::min(std::max<std::size_t>(crossFrames, 1), seamFrames);
   // The dry notes of both copies match, but reverb and chorus run on, so the copies are
   // only partly alike; the crossover keeps the power steady for their measured likeness.
   double both = 0.0, headPower = 0.0, tailPower = 0.0;
@@ -74,11 +75,13 @@ void Normalise(audio::TAudioBuffer& buffer, double targetRmsDb, double peakDb) {
   for (float& s : buffer.Samples) s = static_cast<float>(static_cast<double>(s) * gain);
 }
 
-double SeamMismatchDb(const audio::TAudioBuffer& render, std::size_t loopFrames, std::size_t seamFrames) {
+double SeamMismatchDb(const audio::TAudioBuffer& render, std::size_t loopFrames, std::size_t seamFrames,
+                      std::size_t crossFrames) {
   const std::size_t channels = static_cast<std::size_t>(render.Channels);
   seamFrames = std::min({seamFrames, render.Frames() - loopFrames, loopFrames});
+  const std::size_t crossStart = seamFrames - std::min(crossFrames, seamFrames);
   double difference = 0.0, level = 0.0;
-  for (std::size_t i = seamFrames / 2 * channels; i < seamFrames * channels; ++i) {
+  for (std::size_t i = crossStart * channels; i < seamFrames * channels; ++i) {
     const double head = render.Samples[i];
     const double tail = render.Samples[loopFrames * channels + i];
     difference += (tail - head) * (tail - head);

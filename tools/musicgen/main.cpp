@@ -84,8 +84,9 @@ int Run(const TOptions& options) {
   const double seconds = static_cast<double>(arrangement.LoopTicks) * score.SecondsPerTick();
   const auto loopFrames = static_cast<std::size_t>(std::llround(seconds * render.Rate));
   const auto seamFrames = static_cast<std::size_t>(music::kSeamSeconds * render.Rate);
-  audio::TAudioBuffer loop = music::MakeSeamlessLoop(render, loopFrames, seamFrames);
-  const double mismatch = music::SeamMismatchDb(render, loopFrames, seamFrames);
+  const auto crossFrames = static_cast<std::size_t>(music::kCrossoverSeconds * render.Rate);
+  audio::TAudioBuffer loop = music::MakeSeamlessLoop(render, loopFrames, seamFrames, crossFrames);
+  const double mismatch = music::SeamMismatchDb(render, loopFrames, seamFrames, crossFrames);
   music::Normalise(loop, options.Render.TargetRmsDb, options.Render.PeakDb);
   audio::WriteWav16(loopFile.Path, loop);
   if (!options.Wav.empty()) audio::WriteWav16(options.Wav, loop);
