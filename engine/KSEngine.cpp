@@ -105,6 +105,10 @@ void TKSEngine::Startup() {
   ConfigPath = DataFolder + "/config.dat";
   ReadConfiguration();
 
+  // 7. Translation, before the profiles: their default high-score names are
+  // translated when the store is made.
+  SelectLanguage(DataFolder, Language);
+
   // 5. Profiles, settings and high scores.
   Profiles = MakeOwned<TKSProfiles>(SavePath, *Streams, ProfileDefaultsOf(*this));
   if (!Profiles->Load() && fs::exists(SavePath)) {
@@ -113,9 +117,6 @@ void TKSEngine::Startup() {
 
   // 6. Font character set.
   FontCharset = Charset;
-
-  // 7. Translation.
-  SelectLanguage(DataFolder, Language);
 
   // 8. Device and canvas: the accelerated renderer when the profile may use it.
   // Headless runs always draw with the software renderer.
