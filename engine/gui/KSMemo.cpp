@@ -56,11 +56,13 @@ void TKSMemo::DoDraw() {
     const float height = GuiTextHeight(line.Font, line.Text, ScaleY);
     const float y = (height + static_cast<float>(LineSpacing)) * static_cast<float>(b) + TopY;
     const float edge = GuiTextHeight(line.Font, " ", ScaleY);
+    // Lines fade out over the last space height at both window edges; the edge
+    // fade is taken with the memo's own alpha, so a memo fading out takes every line.
     float alpha = TextAlpha();
     if (edge > 0.0f && y >= bottom - edge && y < bottom) {
-      alpha = (bottom - y) / edge;
+      alpha *= (bottom - y) / edge;
     } else if (edge > 0.0f && y >= top && y < top + edge) {
-      alpha = (y - top) / edge;
+      alpha *= (y - top) / edge;
     } else if (y < top || y >= bottom) {
       alpha = 0.0f;
     }

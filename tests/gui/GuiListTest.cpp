@@ -349,6 +349,10 @@ TEST_F(GuiMemo, LinesShowOnlyInsideTheWindowAndFadeAtItsEdges) {
   EXPECT_LT(bottomEdge, inside * 3 / 4);
   EXPECT_EQ(above, 0);
   EXPECT_EQ(below, 0);
+  // Fading out, the memo takes its edge lines with it.
+  memo->FadeOut(255, 255, 255, 50.0f);
+  Step(2);
+  EXPECT_EQ(brightness(340.0f, *memo), 0);
 }
 
 TEST_F(GuiMemo, KillEmptiesTheLines) {
