@@ -349,7 +349,8 @@ TEST_F(GuiMemo, LinesShowOnlyInsideTheWindowAndFadeAtItsEdges) {
   EXPECT_LT(bottomEdge, inside * 3 / 4);
   EXPECT_EQ(above, 0);
   EXPECT_EQ(below, 0);
-  // Fading out, the memo takes its edge lines with it.
+  // Fading out, a memo that keeps its size (a story page) takes its edge lines along.
+  memo->PopIn = false;
   memo->FadeOut(255, 255, 255, 50.0f);
   Step(2);
   EXPECT_EQ(brightness(340.0f, *memo), 0);
