@@ -106,7 +106,8 @@ void SpawnEffect(TKSEngine& engine, TSpriteEngine& sprites) {
   } else {
     auto* label = engine.Random(2) == 0 ? new TKSCameraParticleLabel(&sprites) : new TKSParticleLabel(&sprites);
     label->FontIndex = engine.SmallFont;
-    label->Text = "+" + std::to_string(10 * (1 + engine.Random(50)));
+    label->Text = std::to_string(10 * (1 + engine.Random(50)));
+    label->Text.insert(label->Text.begin(), '+');
     label->Speed = 0.5f;
     label->Hold = 30;
     Place(*label, dynamic_cast<TKSCameraParticleLabel*>(label), x, y, *engine.Camera);
