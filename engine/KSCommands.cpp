@@ -20,7 +20,13 @@
 #include "KSSplash.h"
 #include "KSUnit1.h"
 #include "KSUtils.h"
+#include "game/KSGameEnd.h"
 #include "game/KSGameMenu.h"
+#include "game/KSGameOver.h"
+#include "game/KSGameStory.h"
+#include "game/KSGameStory2.h"
+#include "game/KSGameTutorial.h"
+#include "game/KSGameTutorialBonus.h"
 #include "game/KSProfiles.h"
 #include "gui/KSBasicGUI.h"
 #include "gui/KSCheckBox.h"
@@ -975,7 +981,13 @@ void TKSEngine::RunCommand() {
           gui.ShowGuiGameStory2();
         }
       }
-      // T2: the scene "GameStory" (TKSGameStory) or "GameStory2" (TKSGameStory2), once that unit exists.
+      if (t == 2) {
+        if (Command == 72) {
+          Scene<TKSGameStory>("GameStory");
+        } else {
+          Scene<TKSGameStory2>("GameStory2");
+        }
+      }
       sceneRhythm();
       break;
     case 74:
@@ -1003,7 +1015,13 @@ void TKSEngine::RunCommand() {
           gui.ShowGuiTutorialBonus();
         }
       }
-      // T2: the scene "GameTutorial" (TKSGameTutorial) or "GameTutorialBonus" (TKSGameTutorialBonus), once that unit exists.
+      if (t == 2) {
+        if (Command == 75) {
+          Scene<TKSGameTutorial>("GameTutorial");
+        } else {
+          Scene<TKSGameTutorialBonus>("GameTutorialBonus");
+        }
+      }
       sceneRhythm();
       break;
     case 77:
@@ -1041,7 +1059,7 @@ void TKSEngine::RunCommand() {
         Music("GameOver.ogg");
         gui.ShowGuiGameOver();
       }
-      // T2: the scene "GameOver" (TKSGameOver), once that unit exists.
+      if (t == 2) Scene<TKSGameOver>("GameOver");
       if (t == 4) {
         OpenCurtains();
         screen.SetAmbient(3, 1);
@@ -1053,7 +1071,7 @@ void TKSEngine::RunCommand() {
         Music("GameEnd.ogg");
         gui.ShowGuiGameEnd();
       }
-      // T2: the scene "GameEnd" (TKSGameEnd), once that unit exists.
+      if (t == 2) Scene<TKSGameEnd>("GameEnd");
       sceneRhythm();
       break;
     default:

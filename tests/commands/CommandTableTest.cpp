@@ -60,6 +60,9 @@ struct CommandCase {
   Dim Dimmer = Dim::Any;
   std::function<void(TSceneGame&)> Arrange;  // more state before the command
   std::function<void(TSceneGame&)> Check;    // more checks afterwards
+  // Pictures the scene of the command is built from: without them in the built data
+  // the scene cannot be made and the case is skipped (and says why).
+  std::vector<std::string> NeedsImages;
 
   friend std::ostream& operator<<(std::ostream& out, const CommandCase& c) { return out << c.Label; }
 };
@@ -94,6 +97,9 @@ class CommandTable : public ::testing::TestWithParam<CommandCase> {};
 TEST_P(CommandTable, HasItsEffects) {
   const CommandCase& c = GetParam();
   TSceneGame game;
+  for (const std::string& image : c.NeedsImages) {
+    if (!game.HasImageRecord(image)) GTEST_SKIP() << "the built data has no " << image << " yet";
+  }
   game.LoadScreenPictures();
   if (c.Profile) {
     TProfile& p = game.AddProfile("Ada");
@@ -395,7 +401,11 @@ std::vector<CommandCase> JourneyCases() {
        .Transitions = {{"GameEnd", 1, 73}}},
       {.Label = "C72_Story", .Command = 72, .Sounds = {"gametutorial.ogg", kOpen}, .Present = {"GuiGameStory"},
        .Done = true},
+      {.Label = "C72_StoryScene", .Command = 72, .Present = {"GameStory"}, .Transitions = {{"GameStory", 0, 66}},
+       .NeedsImages = {"sky.sky", "velmor_walk.player", "catapult_body.player", "catapult_wheel.player"}},
       {.Label = "C73_EndingStory", .Command = 73, .Present = {"GuiGameStory2"}},
+      {.Label = "C73_EndingStoryScene", .Command = 73, .Present = {"GameStory2"},
+       .NeedsImages = {"sky.sky", "velmorhorse_walk.player", "catapult_body.player", "catapult_wheel.player"}},
       {.Label = "C74_TrophyRecorded", .Command = 74, .Ticks = 31, .Sounds = {"trophy.ogg"},
        .Present = {"GuiGameProgress"}, .Done = true, .Dimmer = Dim::Off,
        .Arrange = [](TSceneGame& g) { g.Engine().TrophyIndex = 3; },
@@ -404,7 +414,11 @@ std::vector<CommandCase> JourneyCases() {
          EXPECT_FALSE(Profile(g).Trophy[1]);
        }},
       {.Label = "C75_LevelTutorial", .Command = 75, .Sounds = {"gametutorial.ogg"}, .Present = {"GuiTutorial"}},
+      {.Label = "C75_LevelTutorialScene", .Command = 75, .Present = {"GameTutorial"},
+       .NeedsImages = {"sky.sky", "game_tutorial1.image"}},
       {.Label = "C76_CatapultTutorial", .Command = 76, .Present = {"GuiTutorialBonus"}},
+      {.Label = "C76_CatapultTutorialScene", .Command = 76, .Present = {"GameTutorialBonus"},
+       .NeedsImages = {"sky.sky", "game_tutorialbonus1.image"}},
       {.Label = "C77_MapWithoutTrophy", .Command = 77, .Ticks = 5, .Sounds = {"maintheme.ogg", kOpen},
        .Present = {"GuiGameProgress"}, .Absent = {"GuiTrophy"}, .Done = true,
        .Check = [](TSceneGame& g) { EXPECT_EQ(g.CountClass("TKSParticleFireworks"), 0); }},
@@ -441,8 +455,11 @@ std::vector<CommandCase> JourneyCases() {
          EXPECT_EQ(fader->AmbientKind, 3);
          EXPECT_EQ(fader->AmbientZ, 1);
        }},
+      {.Label = "C81_GameOverScene", .Command = 81, .Present = {"GameOver"},
+       .NeedsImages = {"game_over.image", "chwast1.level", "chwast2.level", "kwiatek20.level", "kwiatek19.level"}},
       {.Label = "C82_WinDialog", .Command = 82, .Present = {"GuiWin"}, .Done = true},
       {.Label = "C83_GameEnd", .Command = 83, .Sounds = {"gameend.ogg"}, .Present = {"GuiGameEnd"}, .Done = true},
+      {.Label = "C83_GameEndScene", .Command = 83, .Present = {"GameEnd"}, .NeedsImages = {"game_end2.image"}},
       {.Label = "C2_NoEntryNeverFinishes", .Command = 2, .Ticks = 20, .Done = false,
        .Check = [](TSceneGame& g) { EXPECT_TRUE(g.Sounds().empty()); }},
       {.Label = "C84_BeyondTheTableNeverFinishes", .Command = 84, .Ticks = 20, .Done = false},

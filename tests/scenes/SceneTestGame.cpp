@@ -43,6 +43,14 @@ void TSceneGame::LoadScreenPictures() {
   }
 }
 
+bool TSceneGame::HasImageRecord(const std::string& key) const {
+  const TKitArchive& archive = *Engine().ImageArchive;
+  for (int i = 0; i < archive.RecordCount(); ++i) {
+    if (archive.RecordKey(i) == key) return true;
+  }
+  return false;
+}
+
 TProfile& TSceneGame::AddProfile(const std::string& name) {
   TKSProfiles& store = *Engine().Profiles;
   store.CreateProfile(name);

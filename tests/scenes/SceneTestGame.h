@@ -28,6 +28,8 @@ class TSceneGame {
   void Start(int command);
   // The pictures the loading screen would have brought in.
   void LoadScreenPictures();
+  // Whether the image archive holds a record of that key.
+  bool HasImageRecord(const std::string& key) const;
   // A profile, created and selected.
   TProfile& AddProfile(const std::string& name);
 
