@@ -3,6 +3,7 @@
 // continuous.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -130,6 +131,44 @@ TEST(MusicRender, LoopSeamContinuesTheMusic) {
   EXPECT_EQ(seamless.Samples[30000], render.Samples[30000]);
 
   EXPECT_THROW(music::MakeSeamlessLoop(render, render.Frames() + 1, 100, 50), music::TRenderError);
+}
+
+TEST(MusicRender, GridTempoPutsTheLoopOnTheRenderersGrid) {
+  struct TCase {
+    long FormTicks;
+    double Tempo;
+  };
+  for (const TCase c : {TCase{176 * 480, 124.0}, TCase{156 * 480, 144.0}, TCase{48 * 480, 66.0}, TCase{128 * 480, 96.0}}) {
+    SCOPED_TRACE(c.Tempo);
+    const double tempo = music::GridTempo(c.FormTicks, c.Tempo);
+    EXPECT_NEAR(tempo, c.Tempo, c.Tempo * 0.02);
+    const long long micros = std::llround(60000000.0 / tempo);
+    EXPECT_NEAR(60000000.0 / tempo, static_cast<double>(micros), 1e-6) << "a whole MIDI tempo";
+    EXPECT_EQ(static_cast<long long>(c.FormTicks) * micros % (480LL * music::kLoopGridMicros), 0);
+  }
+  EXPECT_EQ(music::GridTempo(128 * 480, 96.0), 96.0) << "already on the grid";
+}
+
+TEST(MusicRender, ResampledLoopKeepsItsToneAndSeam) {
+  // 0.5 s of a 1 kHz tone at 48 kHz: a whole number of periods, so it loops cleanly.
+  audio::TAudioBuffer loop;
+  loop.Rate = 48000;
+  loop.Channels = 2;
+  for (int i = 0; i < 24000; ++i) {
+    const float v = static_cast<float>(0.5 * std::sin(2.0 * 3.14159265358979 * 1000.0 * i / 48000.0));
+    loop.Samples.push_back(v);
+    loop.Samples.push_back(-v);
+  }
+  const audio::TAudioBuffer out = music::ResampleLoop(loop, 44100);
+  EXPECT_EQ(out.Rate, 44100);
+  ASSERT_EQ(out.Frames(), 22050u);
+  double worst = 0.0;
+  for (std::size_t n = 0; n < out.Frames(); ++n) {
+    const double expected = 0.5 * std::sin(2.0 * 3.14159265358979 * 1000.0 * static_cast<double>(n) / 44100.0);
+    worst = std::max({worst, std::fabs(static_cast<double>(out.Samples[2 * n]) - expected), std::fabs(static_cast<double>(out.Samples[2 * n + 1]) + expected)});
+  }
+  // Also at both ends: the filter wraps around, so the seam is as clean as the middle.
+  EXPECT_LT(worst, 2e-3);
 }
 
 TEST(MusicRender, NormaliseMeetsLoudnessUnderTheCeiling) {

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <numeric>
+
+#include "Score.h"
 
 extern char** environ;
 
@@ -73,6 +76,68 @@ void Normalise(audio::TAudioBuffer& buffer, double targetRmsDb, double peakDb) {
   if (rms <= 1e-9 || peak <= 1e-9) throw TRenderError("the rendering is silent (is the soundfont right?)");
   const double gain = std::min(std::pow(10.0, targetRmsDb / 20.0) / rms, std::pow(10.0, peakDb / 20.0) / peak);
   for (float& s : buffer.Samples) s = static_cast<float>(static_cast<double>(s) * gain);
+}
+
+double GridTempo(long formTicks, double tempo) {
+  const double nominal = 60000000.0 / tempo;
+  // formTicks * micros / ticksPerQuarter must be a multiple of the grid.
+  const long long modulus = static_cast<long long>(kTicksPerQuarter) * kLoopGridMicros;
+  const long long maxOffset = static_cast<long long>(nominal * 0.02);
+  const auto base = static_cast<long long>(std::llround(nominal));
+  for (long long offset = 0; offset <= maxOffset; ++offset)
+    for (const long long micros : {base + offset, base - offset})
+      if (micros > 0 && (static_cast<long long>(formTicks) * micros) % modulus == 0) return 60000000.0 / static_cast<double>(micros);
+  return tempo;
+}
+
+audio::TAudioBuffer ResampleLoop(const audio::TAudioBuffer& loop, int rate) {
+  if (loop.Rate == rate) return loop;
+  const std::size_t channels = static_cast<std::size_t>(loop.Channels);
+  const std::size_t inFrames = loop.Frames();
+  if (inFrames == 0) throw TRenderError("nothing to resample");
+  const long common = std::gcd(static_cast<long>(loop.Rate), static_cast<long>(rate));
+  const long up = rate / common, down = loop.Rate / common;  // output n sits at input n*down/up
+  const auto outFrames = static_cast<std::size_t>(std::llround(static_cast<double>(inFrames) * up / down));
+  constexpr int kHalfTaps = 32;
+  // Low-pass just under the lower of the two Nyquist limits, in cycles per input sample.
+  const double cutoff = 0.5 * std::min(1.0, static_cast<double>(up) / static_cast<double>(down)) * 0.94;
+  // One set of taps per fractional input position (there are 'up' of them).
+  std::vector<double> taps(static_cast<std::size_t>(up) * 2 * kHalfTaps);
+  for (long phase = 0; phase < up; ++phase) {
+    const double fraction = static_cast<double>(phase) / static_cast<double>(up);
+    double sum = 0.0;
+    for (int k = 0; k < 2 * kHalfTaps; ++k) {
+      const double t = static_cast<double>(k - kHalfTaps + 1) - fraction;
+      const double u = t / kHalfTaps;
+      const double window = std::fabs(u) >= 1.0 ? 0.0 : 0.42 + 0.5 * std::cos(3.14159265358979 * u) + 0.08 * std::cos(2.0 * 3.14159265358979 * u);
+      const double x = 2.0 * cutoff * t;
+      const double sinc = std::fabs(x) < 1e-12 ? 1.0 : std::sin(3.14159265358979 * x) / (3.14159265358979 * x);
+      const double h = 2.0 * cutoff * sinc * window;
+      taps[static_cast<std::size_t>(phase * 2 * kHalfTaps + k)] = h;
+      sum += h;
+    }
+    for (int k = 0; k < 2 * kHalfTaps; ++k) taps[static_cast<std::size_t>(phase * 2 * kHalfTaps + k)] /= sum;
+  }
+  audio::TAudioBuffer out;
+  out.Rate = rate;
+  out.Channels = loop.Channels;
+  out.Samples.resize(outFrames * channels);
+  for (std::size_t n = 0; n < outFrames; ++n) {
+    const long long position = static_cast<long long>(n) * down;
+    const long long whole = position / up;
+    const long phase = static_cast<long>(position % up);
+    const double* h = &taps[static_cast<std::size_t>(phase * 2 * kHalfTaps)];
+    for (std::size_t c = 0; c < channels; ++c) {
+      double acc = 0.0;
+      for (int k = 0; k < 2 * kHalfTaps; ++k) {
+        long long index = (whole + k - kHalfTaps + 1) % static_cast<long long>(inFrames);
+        if (index < 0) index += static_cast<long long>(inFrames);
+        acc += h[k] * static_cast<double>(loop.Samples[static_cast<std::size_t>(index) * channels + c]);
+      }
+      out.Samples[n * channels + c] = static_cast<float>(acc);
+    }
+  }
+  return out;
 }
 
 double SeamMismatchDb(const audio::TAudioBuffer& render, std::size_t loopFrames, std::size_t seamFrames,

@@ -35,11 +35,25 @@ class TRenderError : public std::runtime_error {
 void RunProgram(const std::vector<std::string>& arguments);
 
 // The seam laid over the head: the tail alone first, so the end's last notes and reverb
-// ring out, then a short crossover to the head itself. The renderer starts notes on its
-// own 64-sample grid, so the tail's copy of the head can be up to 1.5 ms off the head; a
-// short crossover keeps that blend too brief to hear.
+// ring out, then a crossover to the head itself.
 constexpr double kSeamSeconds = 6.0;
-constexpr double kCrossoverSeconds = 0.5;
+constexpr double kCrossoverSeconds = 1.0;
+
+// FluidSynth starts notes on its 64-sample blocks and counts whole milliseconds. At
+// 48 kHz, with a loop lasting a whole number of 20 ms steps, the loop's end falls on both
+// grids, so the tail plays the head sample for sample alike; the loop is then resampled
+// to the game's 44.1 kHz, where 20 ms is a whole number of samples too.
+constexpr int kRenderRate = 48000;
+constexpr int kOutputRate = 44100;
+constexpr long kLoopGridMicros = 20000;
+
+// The tempo nearest the written one (within 2 %) whose MIDI tempo, a whole number of
+// microseconds per quarter, makes formTicks last a whole number of loop-grid steps; the
+// written tempo when there is none.
+double GridTempo(long formTicks, double tempo);
+
+// Resamples a loop as a loop: the filter wraps around its ends, so the seam stays whole.
+audio::TAudioBuffer ResampleLoop(const audio::TAudioBuffer& loop, int rate);
 
 // The first loopFrames frames of render, with the music that follows the loop's end
 // (the tail) laid over the head for seamFrames frames, its last crossFrames crossing

@@ -33,8 +33,11 @@ void PrintUsage(std::FILE* to) {
       "  --quality Q        oggenc quality -1..10 (default 4)\n"
       "  --info             print length, levels and the loop seam\n"
       "The piece is rendered once plus a few bars of its beginning; that tail is laid over\n"
-      "the head so the end flows into the start. The level is normalised to -18 dBFS RMS\n"
-      "with peaks at most -1 dBFS.\n"
+      "the head so the end flows into the start. The tempo is moved by at most 2 % (in\n"
+      "practice far less) so the loop lasts a whole number of 20 ms steps, which lets the\n"
+      "renderer play the tail exactly like the head; rendering runs at 48 kHz and the loop\n"
+      "is resampled to 44.1 kHz. The level is normalised to -18 dBFS RMS with peaks at\n"
+      "most -1 dBFS.\n"
       "Exit status: 0 done, 1 bad score or failed rendering, 2 bad usage.\n\n",
       to);
 }
@@ -57,11 +60,12 @@ class TTemporaryFile {
 
 int Run(const TOptions& options) {
   const auto bytes = audio::ReadFileBytes(options.Score);
-  const music::TScore score = music::ParseScore(std::string(bytes.begin(), bytes.end()), options.Score);
+  music::TScore score = music::ParseScore(std::string(bytes.begin(), bytes.end()), options.Score);
+  score.Tempo = music::GridTempo(score.FormTicks(), score.Tempo);
   const music::TArrangement arrangement = music::Arrange(score);
   if (options.Check) {
-    std::printf("%s: %zu notes, loop %.2f s\n", options.Score.c_str(), arrangement.NoteCount,
-                static_cast<double>(arrangement.LoopTicks) * score.SecondsPerTick());
+    std::printf("%s: %zu notes, loop %.2f s at %.3f quarters a minute\n", options.Score.c_str(), arrangement.NoteCount,
+                static_cast<double>(arrangement.LoopTicks) * score.SecondsPerTick(), score.Tempo);
     return 0;
   }
   const auto midi = music::EncodeMidi(score, arrangement);
@@ -72,7 +76,7 @@ int Run(const TOptions& options) {
   TTemporaryFile renderFile(options.Output + ".render.wav");
   TTemporaryFile loopFile(options.Output + ".loop.wav");
   audio::WriteFileBytes(midiFile.Path, midi);
-  std::vector<std::string> synth = {options.Render.FluidSynth, "-F", renderFile.Path, "-r", "44100", "-i", "-n", "-q",
+  std::vector<std::string> synth = {options.Render.FluidSynth, "-F", renderFile.Path, "-r", std::to_string(music::kRenderRate), "-i", "-n", "-q",
                                      "-O", "float", "-T", "wav", "-g", "0.5"};
   // The chorus unit costs a third of the rendering time; leave it off when nothing uses it.
   const bool chorus = std::any_of(score.Instruments.begin(), score.Instruments.end(), [](const auto& i) { return i.Chorus > 0; });
@@ -80,12 +84,13 @@ int Run(const TOptions& options) {
   synth.insert(synth.end(), {options.Render.SoundFont, midiFile.Path});
   music::RunProgram(synth);
   const audio::TAudioBuffer render = audio::ReadWav(renderFile.Path);
-  if (render.Rate != 44100) throw music::TRenderError("FluidSynth rendered at " + std::to_string(render.Rate) + " Hz, not 44100");
+  if (render.Rate != music::kRenderRate)
+    throw music::TRenderError("FluidSynth rendered at " + std::to_string(render.Rate) + " Hz, not " + std::to_string(music::kRenderRate));
   const double seconds = static_cast<double>(arrangement.LoopTicks) * score.SecondsPerTick();
   const auto loopFrames = static_cast<std::size_t>(std::llround(seconds * render.Rate));
   const auto seamFrames = static_cast<std::size_t>(music::kSeamSeconds * render.Rate);
   const auto crossFrames = static_cast<std::size_t>(music::kCrossoverSeconds * render.Rate);
-  audio::TAudioBuffer loop = music::MakeSeamlessLoop(render, loopFrames, seamFrames, crossFrames);
+  audio::TAudioBuffer loop = music::ResampleLoop(music::MakeSeamlessLoop(render, loopFrames, seamFrames, crossFrames), music::kOutputRate);
   const double mismatch = music::SeamMismatchDb(render, loopFrames, seamFrames, crossFrames);
   music::Normalise(loop, options.Render.TargetRmsDb, options.Render.PeakDb);
   audio::WriteWav16(loopFile.Path, loop);
