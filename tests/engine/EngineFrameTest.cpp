@@ -116,3 +116,50 @@ TEST(EngineFrame, RunsAFixedNumberOfFramesAndWritesOutputs) {
   EXPECT_GT(std::filesystem::file_size(dir / "shot.png"), 100u);
   std::filesystem::remove_all(dir);
 }
+
+namespace {
+
+// Throws from its move step once, as a faulty game object would.
+class TThrowingSprite : public TSprite {
+ public:
+  explicit TThrowingSprite(TSprite* parent) : TSprite(parent) {}
+  void DoMove(float) override {
+    if (!Thrown) {
+      Thrown = true;
+      throw std::runtime_error("a faulty sprite");
+    }
+    ++MovesAfter;
+  }
+  bool Thrown = false;
+  int MovesAfter = 0;
+};
+
+}  // namespace
+
+TEST(EngineFrame, AnExceptionInAFrameIsReportedAndTheGameGoesOn) {
+  TKSTestGame game;
+  auto* sprite = new TThrowingSprite(game.Engine().SpriteEngine.get());
+  const auto before = game.Engine().FrameCount;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(game.RunFrames(3), 3);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("a faulty sprite"), std::string::npos) << err;
+  EXPECT_TRUE(sprite->Thrown);
+  EXPECT_GE(sprite->MovesAfter, 1);
+  EXPECT_EQ(game.Engine().FrameCount, before + 3);
+}
+
+TEST(EngineFrame, EscClosesTheWindowOnlyInDeveloperMode) {
+  {
+    TKSTestGame game;
+    game.Engine().UserMode = true;
+    game.Key("Escape");
+    EXPECT_FALSE(game.Closed());
+  }
+  {
+    TKSTestGame game;
+    game.Engine().UserMode = false;
+    game.Key("Escape");
+    EXPECT_TRUE(game.Closed());
+  }
+}
