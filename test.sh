@@ -16,7 +16,9 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+# The data tools run during the build; in the sanitizer build a leak report of a
+# short-lived tool must not stop it (the tests below run with leak checks on).
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build_dir" --parallel "$(nproc)"
 # Tests that open a real window find a display through Xvfb; the rest run on SDL's dummy drivers.
 cd "$build_dir"
 xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure --parallel "$(nproc)" "$@"
