@@ -113,7 +113,10 @@ class TParser {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& message) const {
+  [[noreturn]] void Fail(std::string message) const {
+    // Control bytes of a broken file would garble the terminal.
+    for (char& c : message)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     throw TScoreError(Source + ":" + std::to_string(Line) + ": " + message);
   }
 

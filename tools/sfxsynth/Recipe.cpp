@@ -15,7 +15,10 @@ class TLineReader {
   TLineReader(const std::string& source, int line, std::vector<std::string> words)
       : Source(source), Line(line), Words(std::move(words)) {}
 
-  [[noreturn]] void Fail(const std::string& message) const {
+  [[noreturn]] void Fail(std::string message) const {
+    // Control bytes of a broken file would garble the terminal.
+    for (char& c : message)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     throw TRecipeError(Source + ":" + std::to_string(Line) + ": " + message);
   }
   bool AtEnd() const { return Next >= Words.size(); }
