@@ -37,6 +37,16 @@ constexpr std::string_view kGeneralSection = "GENERAL";
 constexpr std::string_view kHighScoresSection = "HIGHSCORES GAME1";
 constexpr std::array<int, TKSProfiles::HighScoreCount> kDefaultHighScorePoints = {10000, 5000, 1000, 500, 100, 0};
 
+// The player's settings as a fresh store starts them.
+void ApplySettingDefaults(TKSProfiles& store, const TKSProfileDefaults& defaults) {
+  store.Fullscreen = defaults.Fullscreen;
+  store.VSync = defaults.VSync;
+  store.Widescreen = defaults.Widescreen;
+  store.CustomCursors = defaults.CustomCursors;
+  store.MusicVol = defaults.MusicVolume;
+  store.FxVol = defaults.SoundVolume;
+}
+
 std::string ProfileSection(int index) { return "Profile_" + std::to_string(index); }
 std::string TrophyKey(int number) { return "Trophy" + std::to_string(number); }
 
@@ -230,12 +240,7 @@ TKSProfiles::TKSProfiles(std::string savePath, const TPackedStreams& streams, TK
       defaults_(defaults),
       rendererProbe_(std::move(rendererProbe)),
       volumeSource_(std::move(volumeSource)) {
-  Fullscreen = defaults_.Fullscreen;
-  VSync = defaults_.VSync;
-  Widescreen = defaults_.Widescreen;
-  CustomCursors = defaults_.CustomCursors;
-  MusicVol = defaults_.MusicVolume;
-  FxVol = defaults_.SoundVolume;
+  ApplySettingDefaults(*this, defaults_);
   HighScores = DefaultHighScores();
 }
 
@@ -257,12 +262,7 @@ std::string TKSProfiles::StreamName() const {
 }
 
 void TKSProfiles::ApplyDefaults() {
-  Fullscreen = defaults_.Fullscreen;
-  VSync = defaults_.VSync;
-  Widescreen = defaults_.Widescreen;
-  CustomCursors = defaults_.CustomCursors;
-  MusicVol = defaults_.MusicVolume;
-  FxVol = defaults_.SoundVolume;
+  ApplySettingDefaults(*this, defaults_);
   Options = false;
   DirectX9 = ProbeRenderer();
   ActualProfile = -1;

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The scene pictures around the journey (MetaArt.cpp).
+void AddMetaArt(TArtCatalogue& catalogue);
+
 namespace {
 
 const char* const Usage =
@@ -72,6 +75,7 @@ TArtCatalogue Catalogue() {
   AddSceneArt(c);
   AddParticleArt(c);
   AddItemArt(c);
+  AddMetaArt(c);
   return c;
 }
 

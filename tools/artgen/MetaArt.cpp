@@ -1,0 +1,1354 @@
+// Pictures of the scenes around the journey: the sky behind the stories and
+// tutorials, the hero Velmor walking and riding, the catapult, the tutorial
+// diagrams, the game-over and end pictures, and the weeds and flowers along the
+// game-over scene's bottom edge.
+#include "Art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+using namespace palette;
+
+namespace {
+
+using namespace art;
+
+constexpr double Tau = 2 * M_PI;
+
+// ---------------------------------------------------------------- sky and clouds
+
+// A soft cloud of overlapping puffs, lit from the top left; s is its half width.
+void SoftCloud(cairo_t* cr, double x, double y, double s, double alpha, unsigned seed) {
+  TRandom random(seed);
+  struct TPuff {
+    double X, Y, R;
+  };
+  std::vector<TPuff> puffs;
+  const int count = 7;
+  for (int i = 0; i < count; ++i) {
+    const double t = (i + 0.5) / count * 2 - 1;  // -1 .. 1 along the cloud
+    const double r = s * (0.32 + 0.22 * (1 - t * t)) * random.Range(0.85, 1.15);
+    puffs.push_back({x + t * s * 0.8, y - r * 0.45 + random.Range(-0.06, 0.06) * s, r});
+  }
+  const auto path = [&](double dy, double grow) {
+    cairo_new_path(cr);
+    for (const TPuff& p : puffs) Circle(cr, p.X, p.Y + dy, p.R * grow);
+    cairo_rectangle(cr, x - s * 0.8, y - s * 0.3 + dy, s * 1.6, s * 0.3);
+  };
+  // Shadowed underside, then the lit body, then a glow on the upper left.
+  path(s * 0.08, 1.0);
+  SetColor(cr, Hex(0xb8c4d8), alpha * 0.55);
+  cairo_fill(cr);
+  path(0, 0.96);
+  VerticalGradient(cr, y - s * 0.7, y + s * 0.05, Hex(0xffffff), Hex(0xe6ecf4), alpha);
+  cairo_fill(cr);
+  for (const TPuff& p : puffs) {
+    Circle(cr, p.X - p.R * 0.25, p.Y - p.R * 0.3, p.R * 0.6);
+    RadialGlow(cr, p.X - p.R * 0.25, p.Y - p.R * 0.3, p.R * 0.6, Hex(0xfffdf4), alpha * 0.7, 0.0);
+    cairo_fill(cr);
+  }
+}
+
+// The daytime sky: deep blue at the top, warm near the horizon, a sun glow in the
+// top left and soft clouds.
+void Sky(cairo_t* cr, double w, double h) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  LinearSource(cr, 0, 0, 0, h,
+               {{0, Hex(0x3f7fc4)}, {0.45, Hex(0x7fb3e2)}, {0.8, Hex(0xcfe3ef)}, {1, Hex(0xfbe7c2)}});
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, 0, w, h);
+  RadialGlow(cr, 90, 60, 420, Hex(0xfff4d6), 0.55, 0.0);
+  cairo_fill(cr);
+  const double clouds[][4] = {{150, 110, 95, 0.95}, {560, 80, 120, 0.9},  {380, 230, 70, 0.7},
+                              {700, 260, 80, 0.75}, {90, 330, 75, 0.65},  {480, 400, 100, 0.6},
+                              {760, 470, 70, 0.5},  {230, 500, 90, 0.5}};
+  unsigned seed = 11;
+  for (const auto& c : clouds) SoftCloud(cr, c[0], c[1], c[2], c[3], seed++);
+}
+
+// ---------------------------------------------------------------- Velmor
+
+namespace hero {
+const TRgb Skin = Hex(0xf3c9a2);
+const TRgb SkinShade = Hex(0xd59a72);
+const TRgb Hair = Hex(0x6b3a1c);
+const TRgb Cloak = Hex(0x2f63b8);
+const TRgb CloakLight = Hex(0x5a8fe0);
+const TRgb CloakDark = Hex(0x1b3a78);
+const TRgb Tunic = Hex(0xd8c7a0);
+const TRgb TunicDark = Hex(0xa89068);
+const TRgb Trousers = Hex(0x5a4030);
+const TRgb Boot = Hex(0x3a2416);
+}  // namespace hero
+
+struct TPt {
+  double X, Y;
+};
+
+TPt Polar(TPt from, double length, double angleFromDown) {
+  return {from.X + std::sin(angleFromDown) * length, from.Y + std::cos(angleFromDown) * length};
+}
+
+// A limb: a rounded polyline drawn as a dark outline with the colour inside.
+void Limb(cairo_t* cr, std::initializer_list<TPt> points, double width, TRgb colour) {
+  const auto path = [&]() {
+    cairo_new_path(cr);
+    bool first = true;
+    for (const TPt& p : points) {
+      if (first) cairo_move_to(cr, p.X, p.Y);
+      else cairo_line_to(cr, p.X, p.Y);
+      first = false;
+    }
+  };
+  path();
+  SetColor(cr, Ink);
+  cairo_set_line_width(cr, width + 2.4);
+  cairo_stroke(cr);
+  path();
+  SetColor(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+// A pose of Velmor, facing right: angles in radians from straight down (positive
+// swings forward, to the right).
+struct TPose {
+  TPt Hip;                                  // the hip joint
+  double Lean = 0;                          // the torso's lean forward
+  double FrontThigh = 0, FrontShin = 0;     // the near leg
+  double BackThigh = 0, BackShin = 0;       // the far leg
+  double FrontUpperArm = 0, FrontForearm = 0;
+  double BackUpperArm = 0, BackForearm = 0;
+  double CloakFlutter = 0;                  // 0..1, how far the cloak's hem lifts
+  double Scale = 1;                         // 1: about 84 px from heel to crown
+};
+
+void Leg(cairo_t* cr, TPt hip, double thigh, double shin, double s, TRgb trousers, TRgb boot) {
+  const TPt knee = Polar(hip, 19 * s, thigh);
+  const TPt ankle = Polar(knee, 18 * s, shin);
+  Limb(cr, {hip, knee, ankle}, 7.2 * s, trousers);
+  // The boot: the shin's lower part and a foot pointing forward.
+  const TPt bootTop = Polar(knee, 10 * s, shin);
+  const TPt toe = {ankle.X + std::cos(shin) * 7 * s, ankle.Y - std::sin(shin) * 7 * s + 0.5 * s};
+  Limb(cr, {bootTop, ankle, toe}, 6.4 * s, boot);
+}
+
+void Arm(cairo_t* cr, TPt shoulder, double upper, double fore, double s, TRgb sleeve) {
+  const TPt elbow = Polar(shoulder, 13 * s, upper);
+  const TPt wrist = Polar(elbow, 12 * s, fore);
+  Limb(cr, {shoulder, elbow, wrist}, 5.4 * s, sleeve);
+  Circle(cr, wrist.X, wrist.Y, 2.9 * s);
+  FillOutline(cr, hero::Skin, Ink, 1.2);
+}
+
+void Velmor(cairo_t* cr, const TPose& p) {
+  const double s = p.Scale;
+  const TPt hip = p.Hip;
+  const TPt neck = Polar(hip, 27 * s, M_PI + p.Lean);  // up and a little forward
+  const TPt shoulderBack = {neck.X - 2.5 * s, neck.Y + 3.5 * s};
+  const TPt shoulderFront = {neck.X + 0.5 * s, neck.Y + 3.5 * s};
+
+  // The far arm and leg, shaded.
+  Arm(cr, shoulderBack, p.BackUpperArm, p.BackForearm, s, Mix(hero::Tunic, hero::TunicDark, 0.7));
+  Leg(cr, {hip.X - 1.5 * s, hip.Y}, p.BackThigh, p.BackShin, s, Mix(hero::Trousers, Hex(0x000000), 0.25),
+      Mix(hero::Boot, Hex(0x000000), 0.2));
+
+  // The cloak, hanging from the shoulders and streaming behind.
+  const double lift = p.CloakFlutter;
+  const TPt hem = {hip.X - (15 + 10 * lift) * s, hip.Y + (22 - 12 * lift) * s};
+  cairo_new_path(cr);
+  cairo_move_to(cr, neck.X + 3 * s, neck.Y + 1 * s);
+  cairo_curve_to(cr, neck.X - 10 * s, neck.Y + 3 * s, hip.X - 14 * s, hip.Y - 12 * s, hem.X, hem.Y);
+  cairo_curve_to(cr, hem.X + 6 * s, hem.Y + 4 * s * (1 - lift), hip.X - 4 * s, hip.Y + 15 * s, hip.X - 1 * s,
+                 hip.Y + 13 * s);
+  cairo_curve_to(cr, hip.X - 3 * s, hip.Y - 6 * s, neck.X - 1 * s, neck.Y + 8 * s, neck.X + 3 * s, neck.Y + 1 * s);
+  cairo_close_path(cr);
+  LinearSource(cr, neck.X, neck.Y, hem.X, hem.Y, {{0, hero::CloakLight}, {0.45, hero::Cloak}, {1, hero::CloakDark}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.6);
+
+  // Torso: a tunic with a belt.
+  cairo_new_path(cr);
+  cairo_move_to(cr, neck.X - 6 * s, neck.Y + 2 * s);
+  cairo_curve_to(cr, neck.X - 7.5 * s, neck.Y + 12 * s, hip.X - 8 * s, hip.Y - 6 * s, hip.X - 7 * s, hip.Y + 4 * s);
+  cairo_line_to(cr, hip.X + 7 * s, hip.Y + 4 * s);
+  cairo_curve_to(cr, hip.X + 7.5 * s, hip.Y - 8 * s, neck.X + 7.5 * s, neck.Y + 10 * s, neck.X + 5 * s,
+                 neck.Y + 2 * s);
+  cairo_close_path(cr);
+  LinearSource(cr, neck.X - 6 * s, neck.Y, hip.X + 8 * s, hip.Y, {{0, Hex(0xf2e6c8)}, {0.6, hero::Tunic}, {1, hero::TunicDark}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.5);
+  const TPt beltL = {hip.X - 7.2 * s, hip.Y - 3 * s}, beltR = {hip.X + 7.2 * s, hip.Y - 3 * s};
+  cairo_move_to(cr, beltL.X, beltL.Y);
+  cairo_line_to(cr, beltR.X, beltR.Y);
+  SetColor(cr, Ink);
+  cairo_set_line_width(cr, 3.6 * s);
+  cairo_stroke(cr);
+  cairo_move_to(cr, beltL.X + 0.8 * s, beltL.Y);
+  cairo_line_to(cr, beltR.X - 0.8 * s, beltR.Y);
+  SetColor(cr, Hex(0x6a3a1a));
+  cairo_set_line_width(cr, 2.2 * s);
+  cairo_stroke(cr);
+  RoundedRect(cr, hip.X + 1.5 * s, hip.Y - 5 * s, 4 * s, 4 * s, 0.8 * s);
+  FillOutline(cr, BrassLight, Ink, 0.9);
+  // Sword hilt at the hip, behind the near leg.
+  Limb(cr, {{hip.X - 3 * s, hip.Y + 1 * s}, {hip.X - 10 * s, hip.Y + 9 * s}}, 2.4 * s, Hex(0x8a8f9c));
+
+  // The near leg.
+  Leg(cr, {hip.X + 1.5 * s, hip.Y}, p.FrontThigh, p.FrontShin, s, hero::Trousers, hero::Boot);
+
+  // Head: face, hair, and the cloak's clasp at the throat.
+  const TPt head = {neck.X + 1.5 * s, neck.Y - 8.5 * s};
+  Circle(cr, head.X, head.Y, 8.6 * s);
+  RadialSource(cr, head.X - 3 * s, head.Y - 3 * s, 1, head.X, head.Y, 9 * s, {{0, Hex(0xffe2c4)}, {0.7, hero::Skin}, {1, hero::SkinShade}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.5);
+  // Hair: a cap of chestnut locks over the crown and the back of the head.
+  cairo_new_path(cr);
+  cairo_move_to(cr, head.X + 8.4 * s, head.Y - 2.5 * s);
+  cairo_curve_to(cr, head.X + 7 * s, head.Y - 11 * s, head.X - 8 * s, head.Y - 12.5 * s, head.X - 9.4 * s,
+                 head.Y - 2 * s);
+  cairo_curve_to(cr, head.X - 10 * s, head.Y + 3 * s, head.X - 7 * s, head.Y + 7 * s, head.X - 4.5 * s,
+                 head.Y + 7.5 * s);
+  cairo_curve_to(cr, head.X - 4 * s, head.Y + 3 * s, head.X - 2 * s, head.Y - 1 * s, head.X + 0.5 * s,
+                 head.Y - 3.5 * s);
+  cairo_curve_to(cr, head.X + 3 * s, head.Y - 2.5 * s, head.X + 6 * s, head.Y - 4 * s, head.X + 8.4 * s,
+                 head.Y - 2.5 * s);
+  cairo_close_path(cr);
+  VerticalGradient(cr, head.Y - 12 * s, head.Y + 8 * s, Hex(0x9a5a2c), hero::Hair);
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.3);
+  // Eye, brow and a hint of a smile.
+  Circle(cr, head.X + 4.6 * s, head.Y + 0.2 * s, 1.15 * s);
+  SetColor(cr, Ink);
+  cairo_fill(cr);
+  cairo_move_to(cr, head.X + 3 * s, head.Y - 2.4 * s);
+  cairo_line_to(cr, head.X + 6.2 * s, head.Y - 2.8 * s);
+  SetColor(cr, hero::Hair);
+  cairo_set_line_width(cr, 1.1 * s);
+  cairo_stroke(cr);
+  cairo_move_to(cr, head.X + 4.2 * s, head.Y + 4.4 * s);
+  cairo_curve_to(cr, head.X + 5.2 * s, head.Y + 5.2 * s, head.X + 6.4 * s, head.Y + 4.8 * s, head.X + 7 * s,
+                 head.Y + 3.8 * s);
+  SetColor(cr, Hex(0x8a3a2a));
+  cairo_set_line_width(cr, 0.9 * s);
+  cairo_stroke(cr);
+  Circle(cr, head.X + 2.6 * s, head.Y + 3.2 * s, 1.6 * s);
+  SetColor(cr, Hex(0xf08a7a), 0.45);
+  cairo_fill(cr);
+  // Hood gathered round the neck, with a brass clasp.
+  cairo_new_path(cr);
+  cairo_move_to(cr, neck.X - 7 * s, neck.Y + 1 * s);
+  cairo_curve_to(cr, neck.X - 5 * s, neck.Y - 3 * s, neck.X + 5 * s, neck.Y - 3 * s, neck.X + 6 * s, neck.Y + 1 * s);
+  cairo_curve_to(cr, neck.X + 4 * s, neck.Y + 5 * s, neck.X - 4 * s, neck.Y + 5 * s, neck.X - 7 * s, neck.Y + 1 * s);
+  cairo_close_path(cr);
+  VerticalGradient(cr, neck.Y - 3 * s, neck.Y + 5 * s, hero::CloakLight, hero::CloakDark);
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.3);
+  Circle(cr, neck.X + 2.5 * s, neck.Y + 2 * s, 1.8 * s);
+  FillOutline(cr, BrassLight, Ink, 0.8);
+
+  // The near arm over everything.
+  Arm(cr, shoulderFront, p.FrontUpperArm, p.FrontForearm, s, hero::Tunic);
+}
+
+// The walking pose at phase t (0..1) of the step cycle, standing on ground.
+TPose WalkPose(double t, double cx, double ground, double scale) {
+  const double a = t * Tau;
+  TPose p;
+  p.Scale = scale;
+  const double swing = 0.46;
+  // Legs swing in opposition; the knee bends while the leg travels forward.
+  const auto leg = [&](double phase, double& thigh, double& shin) {
+    thigh = swing * std::sin(phase);
+    const double bend = 0.75 * std::max(0.0, std::cos(phase)) * std::max(0.0, std::cos(phase) + 0.2);
+    shin = thigh - bend;
+  };
+  leg(a, p.FrontThigh, p.FrontShin);
+  leg(a + M_PI, p.BackThigh, p.BackShin);
+  // The body is lowest when the legs are furthest apart.
+  const double legLength = 37 * scale;
+  const double spread = std::max(std::abs(std::sin(a)), std::abs(std::sin(a + M_PI)));
+  const double drop = legLength * (1 - std::cos(swing * spread)) * 0.9;
+  p.Hip = {cx, ground - legLength - 2.5 * scale + drop};
+  p.Lean = -0.06;
+  p.FrontUpperArm = -0.42 * std::sin(a);
+  p.FrontForearm = p.FrontUpperArm + 0.35 + 0.2 * std::max(0.0, -std::sin(a));
+  p.BackUpperArm = 0.42 * std::sin(a);
+  p.BackForearm = p.BackUpperArm + 0.35 + 0.2 * std::max(0.0, std::sin(a));
+  p.CloakFlutter = 0.45 + 0.25 * std::sin(2 * a);
+  return p;
+}
+
+// ---------------------------------------------------------------- the horse
+
+namespace horse {
+const TRgb Coat = Hex(0xa85a26);
+const TRgb CoatLight = Hex(0xd9874a);
+const TRgb CoatDark = Hex(0x6a3414);
+const TRgb Mane = Hex(0x4a2412);
+const TRgb Hoof = Hex(0x2a1a10);
+}  // namespace horse
+
+// A horse leg from the shoulder or hip: upper and lower angles from straight down.
+void HorseLeg(cairo_t* cr, TPt top, double upper, double lower, double s, TRgb coat, bool hind) {
+  const TPt joint = Polar(top, (hind ? 19 : 17) * s, upper);
+  const TPt fetlock = Polar(joint, 21 * s, lower);
+  const TPt hoof = Polar(fetlock, 4.5 * s, lower + (hind ? 0.25 : 0.2));
+  Limb(cr, {top, joint}, 11 * s, coat);
+  Limb(cr, {joint, fetlock, hoof}, 5.6 * s, coat);
+  Limb(cr, {Polar(hoof, -2.4 * s, lower), Polar(hoof, 1.8 * s, lower)}, 6.6 * s, horse::Hoof);
+}
+
+// The chestnut horse walking right at phase t, standing on ground round cx.
+// Returns where the saddle sits.
+TPt Horse(cairo_t* cr, double t, double cx, double ground, double s) {
+  const double a = t * Tau;
+  const double bob = 1.0 * s * std::sin(2 * a);
+  const double bodyY = ground - 50 * s + bob;
+  const TPt shoulder = {cx + 22 * s, bodyY + 2 * s};
+  const TPt hip = {cx - 24 * s, bodyY + 1 * s};
+  const auto at = [&](double x, double y) { return TPt{cx + x * s, bodyY + y * s}; };
+  // Walk: each leg a quarter cycle after the last (hind left, fore left, hind right, fore right).
+  const auto legAngles = [&](double phase, bool hind, double& upper, double& lower) {
+    upper = (hind ? 0.3 : 0.34) * std::sin(phase) + (hind ? 0.06 : 0.0);
+    const double lift = std::max(0.0, std::cos(phase));
+    lower = upper + (hind ? 0.55 : -0.75) * lift * lift - (hind ? 0.1 : 0.0);
+  };
+  double u = 0, l = 0;
+  const TRgb far = Mix(horse::Coat, Hex(0x000000), 0.3);
+  legAngles(a + M_PI, true, u, l);
+  HorseLeg(cr, hip, u, l, s, far, true);
+  legAngles(a + M_PI * 1.5, false, u, l);
+  HorseLeg(cr, shoulder, u, l, s, far, false);
+
+  // Tail.
+  const TPt root = at(-36, -12);
+  cairo_new_path(cr);
+  cairo_move_to(cr, root.X + 2 * s, root.Y - 2 * s);
+  cairo_curve_to(cr, root.X - 12 * s, root.Y, root.X - 14 * s, root.Y + 22 * s + 2 * s * std::sin(a),
+                 root.X - 9 * s, root.Y + 40 * s);
+  cairo_curve_to(cr, root.X - 3 * s, root.Y + 28 * s, root.X - 2 * s, root.Y + 10 * s, root.X + 4 * s,
+                 root.Y + 4 * s);
+  cairo_close_path(cr);
+  VerticalGradient(cr, root.Y, root.Y + 40 * s, Hex(0x6a3418), horse::Mane);
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.5);
+
+  // Body, neck and head as one outline, nose to the right.
+  const TPt p[] = {
+      at(-34, -14), at(-28, -20), at(-12, -16),  // croup
+      at(0, -14),                                // back
+      at(12, -15), at(20, -20), at(26, -24),     // withers
+      at(32, -34), at(38, -42), at(44, -45),     // crest of the neck to the poll
+      at(50, -46), at(60, -34), at(63, -24),     // forehead down the face to the muzzle
+      at(64, -20), at(60, -17), at(55, -18),     // muzzle and chin
+      at(50, -20), at(46, -24), at(41, -22),     // jaw
+      at(36, -16), at(35, -2), at(32, 8),        // throat to the chest
+      at(26, 16), at(0, 18), at(-20, 16),        // belly
+      at(-32, 14), at(-38, 2), at(-34, -14),     // hindquarters
+  };
+  cairo_new_path(cr);
+  cairo_move_to(cr, p[0].X, p[0].Y);
+  for (std::size_t i = 1; i + 2 < std::size(p); i += 3)
+    cairo_curve_to(cr, p[i].X, p[i].Y, p[i + 1].X, p[i + 1].Y, p[i + 2].X, p[i + 2].Y);
+  cairo_close_path(cr);
+  SoftShadow(cr, 0, 1.5 * s, 1.5 * s, 0.25);
+  LinearSource(cr, cx - 10 * s, bodyY - 40 * s, cx + 14 * s, bodyY + 18 * s,
+               {{0, horse::CoatLight}, {0.5, horse::Coat}, {1, horse::CoatDark}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.7);
+  // Cheek, nostril, eye, ear and the white blaze.
+  const TPt cheek = at(47, -28);
+  Circle(cr, cheek.X, cheek.Y, 5 * s);
+  SetColor(cr, horse::CoatDark, 0.35);
+  cairo_fill(cr);
+  const TPt nostril = at(60.5, -21.5), eye = at(50, -37);
+  Circle(cr, nostril.X, nostril.Y, 1.0 * s);
+  SetColor(cr, Ink);
+  cairo_fill(cr);
+  Circle(cr, eye.X, eye.Y, 1.6 * s);
+  SetColor(cr, Ink);
+  cairo_fill(cr);
+  Circle(cr, eye.X + 0.5 * s, eye.Y - 0.5 * s, 0.5 * s);
+  SetColor(cr, Hex(0xffffff));
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  const TPt ear0 = at(41, -44), ear1 = at(44, -54), ear2 = at(47, -45);
+  cairo_move_to(cr, ear0.X, ear0.Y);
+  cairo_line_to(cr, ear1.X, ear1.Y);
+  cairo_line_to(cr, ear2.X, ear2.Y);
+  cairo_close_path(cr);
+  FillOutline(cr, horse::Coat, Ink, 1.3);
+  const TPt blaze0 = at(52, -43), blaze1 = at(60, -30), blaze2 = at(62, -23);
+  cairo_move_to(cr, blaze0.X, blaze0.Y);
+  cairo_curve_to(cr, blaze1.X - 2 * s, blaze1.Y - 4 * s, blaze1.X, blaze1.Y, blaze2.X, blaze2.Y);
+  SetColor(cr, Hex(0xfff2e0), 0.92);
+  cairo_set_line_width(cr, 2.6 * s);
+  cairo_stroke(cr);
+  // Mane along the crest of the neck.
+  const TPt m0 = at(22, -20), m1 = at(32, -36), m2 = at(43, -46);
+  cairo_new_path(cr);
+  cairo_move_to(cr, m0.X, m0.Y);
+  cairo_curve_to(cr, m0.X + 2 * s, m0.Y - 10 * s, m1.X - 2 * s, m1.Y - 6 * s, m2.X, m2.Y);
+  cairo_curve_to(cr, m1.X - 6 * s, m1.Y - 2 * s + s * std::sin(a), m0.X - 2 * s, m0.Y - 2 * s, m0.X - 6 * s,
+                 m0.Y + 2 * s);
+  cairo_close_path(cr);
+  FillOutline(cr, horse::Mane, Ink, 1.3);
+  // Bridle and reins.
+  const TPt b0 = at(45, -44), b1 = at(57, -22), r1 = at(14, -26);
+  cairo_move_to(cr, b0.X, b0.Y);
+  cairo_line_to(cr, b1.X, b1.Y);
+  cairo_move_to(cr, b1.X, b1.Y);
+  cairo_curve_to(cr, b1.X - 14 * s, b1.Y + 4 * s, r1.X + 12 * s, r1.Y + 6 * s, r1.X, r1.Y);
+  SetColor(cr, Hex(0x3a2010));
+  cairo_set_line_width(cr, 1.3 * s);
+  cairo_stroke(cr);
+
+  // Saddle blanket and saddle.
+  const TPt saddle = at(2, -14);
+  RoundedRect(cr, saddle.X - 14 * s, saddle.Y - 1 * s, 26 * s, 17 * s, 3 * s);
+  VerticalGradient(cr, saddle.Y, saddle.Y + 16 * s, CrimsonLight, CrimsonDark);
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.3);
+  cairo_move_to(cr, saddle.X - 13 * s, saddle.Y + 13 * s);
+  cairo_line_to(cr, saddle.X + 11 * s, saddle.Y + 13 * s);
+  SetColor(cr, GoldLight, 0.9);
+  cairo_set_line_width(cr, 1.0 * s);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, saddle.X - 11 * s, saddle.Y - 4 * s);
+  cairo_curve_to(cr, saddle.X - 6 * s, saddle.Y + 1 * s, saddle.X + 4 * s, saddle.Y + 1 * s, saddle.X + 9 * s,
+                 saddle.Y - 3 * s);
+  cairo_line_to(cr, saddle.X + 9 * s, saddle.Y + 3 * s);
+  cairo_line_to(cr, saddle.X - 11 * s, saddle.Y + 3 * s);
+  cairo_close_path(cr);
+  FillOutline(cr, Hex(0x7a4420), Ink, 1.3);
+
+  // Near legs.
+  legAngles(a, true, u, l);
+  HorseLeg(cr, {hip.X + 2 * s, hip.Y + 2 * s}, u, l, s, horse::Coat, true);
+  legAngles(a + M_PI * 0.5, false, u, l);
+  HorseLeg(cr, {shoulder.X, shoulder.Y + 2 * s}, u, l, s, horse::Coat, false);
+  return saddle;
+}
+
+// Velmor on his horse at phase t.
+void Rider(cairo_t* cr, double t, double cx, double ground, double s) {
+  const double a = t * Tau;
+  TPose p;
+  p.Scale = s;
+  // The saddle is known only after the horse is drawn, but the far leg goes behind
+  // the horse: draw the horse first, then the rider with his far leg hidden by it.
+  const TPt saddle = Horse(cr, t, cx, ground, s);
+  p.Hip = {saddle.X - 1 * s, saddle.Y - 4 * s + 0.6 * s * std::sin(2 * a + 0.6)};
+  p.Lean = 0.05;
+  p.FrontThigh = 0.85;
+  p.FrontShin = -0.12;
+  p.BackThigh = 0.8;
+  p.BackShin = -0.15;
+  p.FrontUpperArm = 0.5;
+  p.FrontForearm = 1.4;
+  p.BackUpperArm = 0.55;
+  p.BackForearm = 1.45;
+  p.CloakFlutter = 0.7 + 0.2 * std::sin(a);
+  Velmor(cr, p);
+}
+
+// ---------------------------------------------------------------- the catapult
+
+namespace wood {
+const TRgb Light = Hex(0xc98e52);
+const TRgb Mid = Hex(0x9a6232);
+const TRgb Dark = Hex(0x5e3818);
+}  // namespace wood
+
+// A squared timber from a to b, w wide, with grain.
+void Beam(cairo_t* cr, TPt a, TPt b, double w, TRgb light = wood::Light, TRgb dark = wood::Dark) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y, len = std::hypot(dx, dy);
+  const double nx = -dy / len * w / 2, ny = dx / len * w / 2;
+  cairo_new_path(cr);
+  cairo_move_to(cr, a.X + nx, a.Y + ny);
+  cairo_line_to(cr, b.X + nx, b.Y + ny);
+  cairo_line_to(cr, b.X - nx, b.Y - ny);
+  cairo_line_to(cr, a.X - nx, a.Y - ny);
+  cairo_close_path(cr);
+  LinearSource(cr, a.X - nx, a.Y - ny, a.X + nx, a.Y + ny, {{0, light}, {1, dark}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.6);
+  cairo_move_to(cr, a.X + dx * 0.15 + nx * 0.2, a.Y + dy * 0.15 + ny * 0.2);
+  cairo_line_to(cr, a.X + dx * 0.7 + nx * 0.2, a.Y + dy * 0.7 + ny * 0.2);
+  SetColor(cr, dark, 0.5);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
+// The catapult's body centred on (cx, cy) (its wheels' axles lie 44 to either side
+// and 60 below), throwing to the right; swing 0 is cocked, 1 thrown.
+void CatapultBody(cairo_t* cr, double cx, double cy, double swing, double s = 1) {
+  const auto at = [&](double x, double y) { return TPt{cx + x * s, cy + y * s}; };
+  // Base frame along the axles.
+  Beam(cr, at(-64, 56), at(64, 56), 11 * s);
+  // The stop bar the arm strikes, on a frame leaning forward.
+  Beam(cr, at(-14, 52), at(26, -26), 8 * s);
+  Beam(cr, at(50, 52), at(26, -26), 8 * s);
+  Beam(cr, at(16, -22), at(36, -22), 7 * s, Crimson, CrimsonDark);
+  // Pivot block and the winch.
+  Beam(cr, at(-26, 38), at(10, 38), 12 * s);
+  Circle(cr, cx - 40 * s, cy + 26 * s, 7 * s);
+  FillOutline(cr, wood::Mid, Ink, 1.4);
+  for (int k = 0; k < 4; ++k) {
+    const double ang = k * M_PI / 4;
+    cairo_move_to(cr, cx - 40 * s + std::cos(ang) * 11 * s, cy + 26 * s + std::sin(ang) * 11 * s);
+    cairo_line_to(cr, cx - 40 * s - std::cos(ang) * 11 * s, cy + 26 * s - std::sin(ang) * 11 * s);
+  }
+  Outline(cr, Ink, 2.2 * s);
+  // The arm: from the pivot, lying back to the left when cocked, upright against the
+  // stop bar when thrown.
+  const TPt pivot = at(-6, 36);
+  const double angle = (-170 + swing * 108) * M_PI / 180;  // screen angle, 0 right, negative up
+  const double length = 64 * s;
+  const TPt tip = {pivot.X + std::cos(angle) * length, pivot.Y + std::sin(angle) * length};
+  const TPt tail = {pivot.X - std::cos(angle) * 10 * s, pivot.Y - std::sin(angle) * 10 * s};
+  Beam(cr, tail, tip, 8 * s);
+  // Rope from the winch to the arm while it is cocked.
+  if (swing < 0.5) {
+    const TPt mid = {pivot.X + std::cos(angle) * 30 * s, pivot.Y + std::sin(angle) * 30 * s};
+    cairo_move_to(cr, cx - 40 * s, cy + 26 * s);
+    cairo_line_to(cr, mid.X, mid.Y);
+    SetColor(cr, Hex(0xe6d2a0), 1.0 - swing * 2);
+    cairo_set_line_width(cr, 1.5 * s);
+    cairo_stroke(cr);
+  }
+  // The cup at the tip, opening away from the arm's far side.
+  cairo_save(cr);
+  cairo_translate(cr, tip.X, tip.Y);
+  cairo_rotate(cr, angle + M_PI / 2);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 11 * s, 0, M_PI);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  LinearSource(cr, tip.X - 10 * s, tip.Y - 10 * s, tip.X + 10 * s, tip.Y + 10 * s, {{0, wood::Light}, {1, wood::Dark}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.6);
+  Rivet(cr, pivot.X, pivot.Y, 3.2 * s);
+  Rivet(cr, cx - 58 * s, cy + 56 * s, 2.2 * s);
+  Rivet(cr, cx + 58 * s, cy + 56 * s, 2.2 * s);
+}
+
+void CatapultWheel(cairo_t* cr, double cx, double cy, double r) {
+  Circle(cr, cx, cy, r);
+  Circle(cr, cx, cy, r * 0.72);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  LinearSource(cr, cx - r, cy - r, cx + r, cy + r, {{0, wood::Light}, {1, wood::Dark}});
+  cairo_fill_preserve(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  Outline(cr, Ink, 1.6);
+  for (int k = 0; k < 4; ++k) {
+    const double ang = k * M_PI / 4;
+    Beam(cr, {cx + std::cos(ang) * r * 0.74, cy + std::sin(ang) * r * 0.74},
+         {cx - std::cos(ang) * r * 0.74, cy - std::sin(ang) * r * 0.74}, r * 0.16);
+  }
+  // Iron tyre studs and the hub.
+  for (int k = 0; k < 8; ++k) {
+    const double ang = k * M_PI / 4 + M_PI / 8;
+    Circle(cr, cx + std::cos(ang) * r * 0.86, cy + std::sin(ang) * r * 0.86, r * 0.05);
+    SetColor(cr, Ink);
+    cairo_fill(cr);
+  }
+  Circle(cr, cx, cy, r * 0.2);
+  FillOutline(cr, wood::Mid, Ink, 1.3);
+  Rivet(cr, cx, cy, r * 0.09);
+}
+
+// The whole catapult as the tutorials show it.
+void Catapult(cairo_t* cr, double cx, double cy, double swing, double s) {
+  CatapultBody(cr, cx, cy, swing, s);
+  CatapultWheel(cr, cx - 44 * s, cy + 60 * s, 23 * s);
+  CatapultWheel(cr, cx + 44 * s, cy + 60 * s, 23 * s);
+}
+
+// ---------------------------------------------------------------- weeds and flowers
+
+void Blade(cairo_t* cr, TPt base, double length, double bend, double width, TRgb light, TRgb dark) {
+  const TPt tip = {base.X + bend * length, base.Y - length};
+  cairo_new_path(cr);
+  cairo_move_to(cr, base.X - width / 2, base.Y);
+  cairo_curve_to(cr, base.X - width / 2, base.Y - length * 0.5, tip.X - bend * length * 0.3, tip.Y + length * 0.3,
+                 tip.X, tip.Y);
+  cairo_curve_to(cr, tip.X - bend * length * 0.2, tip.Y + length * 0.35, base.X + width / 2, base.Y - length * 0.45,
+                 base.X + width / 2, base.Y);
+  cairo_close_path(cr);
+  LinearSource(cr, base.X, base.Y, tip.X, tip.Y, {{0, dark}, {1, light}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.3);
+}
+
+// A broad dock leaf on a stalk.
+void Leaf(cairo_t* cr, TPt base, double length, double angle, double width, TRgb light, TRgb dark) {
+  cairo_save(cr);
+  cairo_translate(cr, base.X, base.Y);
+  cairo_rotate(cr, angle);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, width, -length * 0.25, width * 0.8, -length * 0.8, 0, -length);
+  cairo_curve_to(cr, -width * 0.8, -length * 0.8, -width, -length * 0.25, 0, 0);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  LinearSource(cr, base.X - width, base.Y - length, base.X + width, base.Y, {{0, light}, {1, dark}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.4);
+  cairo_save(cr);
+  cairo_translate(cr, base.X, base.Y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, -2);
+  cairo_curve_to(cr, 1, -length * 0.4, 1, -length * 0.7, 0, -length * 0.92);
+  for (int k = 1; k <= 3; ++k) {
+    const double y = -length * (0.22 * k);
+    cairo_move_to(cr, 0.6, y);
+    cairo_line_to(cr, width * 0.5, y - length * 0.1);
+    cairo_move_to(cr, -0.2, y);
+    cairo_line_to(cr, -width * 0.5, y - length * 0.1);
+  }
+  cairo_restore(cr);
+  SetColor(cr, dark, 0.8);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+}
+
+const TRgb GrassLight = Hex(0x9cd060);
+const TRgb GrassDark = Hex(0x3f7a2a);
+
+// Weed 1: a tuft of tall grass round two dock leaves, with seed heads.
+void WeedTuft(cairo_t* cr, double w, double h) {
+  const TPt base = {w / 2, h - 4};
+  TRandom random(21);
+  for (int i = 0; i < 9; ++i) {
+    const double t = i / 8.0 - 0.5;
+    Blade(cr, {base.X + t * w * 0.5, base.Y}, h * random.Range(0.5, 0.85), t * 0.9 + random.Range(-0.1, 0.1),
+          random.Range(5, 8), Mix(GrassLight, Hex(0xffffff), 0.1), Mix(GrassDark, Hex(0x000000), 0.15));
+  }
+  Leaf(cr, {base.X - 4, base.Y}, h * 0.5, -0.6, w * 0.16, Hex(0x8cc45a), Hex(0x356a24));
+  Leaf(cr, {base.X + 4, base.Y}, h * 0.46, 0.55, w * 0.15, Hex(0x8cc45a), Hex(0x356a24));
+  for (double x : {-0.18, 0.22}) {
+    const TPt top = {base.X + x * w, base.Y - h * 0.88};
+    cairo_move_to(cr, base.X + x * w * 0.3, base.Y);
+    cairo_curve_to(cr, base.X + x * w * 0.6, base.Y - h * 0.4, top.X, top.Y + h * 0.3, top.X, top.Y);
+    Outline(cr, Hex(0x6a7a30), 1.6);
+    for (int k = 0; k < 5; ++k) {
+      cairo_save(cr);
+      cairo_translate(cr, top.X + (k % 2 ? 2.0 : -2.0), top.Y + k * 4.0);
+      cairo_scale(cr, 2.4, 3.6);
+      Circle(cr, 0, 0, 1);
+      cairo_restore(cr);
+      FillOutline(cr, Hex(0xd8c070), Ink, 0.9);
+    }
+  }
+}
+
+// Weed 2: a thistle, spiky leaves and purple crowns.
+void Thistle(cairo_t* cr, double w, double h) {
+  const TPt base = {w / 2, h - 4};
+  for (int i = 0; i < 5; ++i) {
+    const double t = i / 4.0 - 0.5;
+    Blade(cr, {base.X + t * w * 0.4, base.Y}, h * 0.35, t * 1.4, 6, GrassLight, GrassDark);
+  }
+  const TPt heads[] = {{w * 0.5, h * 0.16}, {w * 0.3, h * 0.34}, {w * 0.72, h * 0.3}};
+  for (const TPt& head : heads) {
+    cairo_move_to(cr, base.X + (head.X - base.X) * 0.2, base.Y);
+    cairo_curve_to(cr, base.X + (head.X - base.X) * 0.5, base.Y - h * 0.3, head.X, head.Y + h * 0.3, head.X,
+                   head.Y + 6);
+    SetColor(cr, Ink);
+    cairo_set_line_width(cr, 4.4);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0x5a8a36));
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+  }
+  // Spiky leaves up the stems.
+  for (int side = -1; side <= 1; side += 2) {
+    for (int k = 0; k < 2; ++k) {
+      const TPt at = {base.X + side * 3.0, base.Y - h * (0.18 + k * 0.2)};
+      cairo_new_path(cr);
+      cairo_move_to(cr, at.X, at.Y);
+      for (int j = 1; j <= 4; ++j) {
+        const double x = at.X + side * j * w * 0.06, y = at.Y - j * 3.0;
+        cairo_line_to(cr, x, y - (j % 2 ? 6.0 : 0.0));
+      }
+      cairo_line_to(cr, at.X + side * w * 0.26, at.Y - 8);
+      for (int j = 4; j >= 1; --j) cairo_line_to(cr, at.X + side * j * w * 0.06, at.Y - j * 3.0 + (j % 2 ? 6.0 : 2.0));
+      cairo_close_path(cr);
+      FillOutline(cr, Hex(0x6aa044), Ink, 1.2);
+    }
+  }
+  for (const TPt& head : heads) {
+    // Green bulb with cross-hatching, then the purple crown.
+    Circle(cr, head.X, head.Y + 8, 7);
+    FillOutline(cr, Hex(0x7aa84a), Ink, 1.3);
+    cairo_new_path(cr);
+    for (int k = 0; k < 9; ++k) {
+      const double ang = M_PI + k * M_PI / 8;
+      cairo_move_to(cr, head.X + std::cos(ang) * 2, head.Y + 2 + std::sin(ang) * 2);
+      cairo_line_to(cr, head.X + std::cos(ang) * 9, head.Y + 2 + std::sin(ang) * 11);
+    }
+    SetColor(cr, Ink);
+    cairo_set_line_width(cr, 4.2);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, Hex(0xb04aa8));
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+  }
+}
+
+void Petals(cairo_t* cr, TPt centre, int count, double r, double width, double turn, TRgb light, TRgb dark) {
+  for (int k = 0; k < count; ++k) {
+    const double ang = turn + k * Tau / count;
+    cairo_save(cr);
+    cairo_translate(cr, centre.X, centre.Y);
+    cairo_rotate(cr, ang);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, r * 0.4, -width, r, -width * 0.9, r, 0);
+    cairo_curve_to(cr, r, width * 0.9, r * 0.4, width, 0, 0);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    RadialSource(cr, centre.X, centre.Y, 0, centre.X, centre.Y, r, {{0, dark}, {1, light}});
+    cairo_fill_preserve(cr);
+    Outline(cr, Ink, 1.1);
+  }
+}
+
+void Stem(cairo_t* cr, TPt from, TPt to) {
+  cairo_move_to(cr, from.X, from.Y);
+  cairo_curve_to(cr, from.X, from.Y - (from.Y - to.Y) * 0.5, to.X, to.Y + (from.Y - to.Y) * 0.4, to.X, to.Y);
+  SetColor(cr, Ink);
+  cairo_set_line_width(cr, 4.0);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, Hex(0x5a9a3a));
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+}
+
+// Flowers 20: red poppies with dark hearts among grass.
+void Poppies(cairo_t* cr, double w, double h) {
+  const TPt base = {w / 2, h - 3};
+  for (int i = 0; i < 6; ++i) {
+    const double t = i / 5.0 - 0.5;
+    Blade(cr, {base.X + t * w * 0.6, base.Y}, h * 0.38, t * 0.8, 5, GrassLight, GrassDark);
+  }
+  const TPt blooms[] = {{w * 0.34, h * 0.3}, {w * 0.64, h * 0.2}, {w * 0.8, h * 0.5}};
+  for (const TPt& b : blooms) Stem(cr, {base.X + (b.X - base.X) * 0.3, base.Y}, b);
+  for (const TPt& b : blooms) {
+    Petals(cr, b, 4, 11, 9, 0.4, Hex(0xf25a3a), Hex(0xb01818));
+    Circle(cr, b.X, b.Y, 3.6);
+    FillOutline(cr, Hex(0x2a1a2a), Ink, 0.8);
+    Circle(cr, b.X - 4, b.Y - 4, 2.5);
+    SetColor(cr, Hex(0xffffff), 0.45);
+    cairo_fill(cr);
+  }
+}
+
+// Flowers 19: white daisies and blue cornflowers.
+void Daisies(cairo_t* cr, double w, double h) {
+  const TPt base = {w / 2, h - 3};
+  for (int i = 0; i < 6; ++i) {
+    const double t = i / 5.0 - 0.5;
+    Blade(cr, {base.X + t * w * 0.6, base.Y}, h * 0.36, -t * 0.8, 5, GrassLight, GrassDark);
+  }
+  const TPt daisies[] = {{w * 0.3, h * 0.28}, {w * 0.7, h * 0.36}};
+  const TPt cornflowers[] = {{w * 0.52, h * 0.16}, {w * 0.16, h * 0.52}};
+  for (const TPt& b : daisies) Stem(cr, {base.X + (b.X - base.X) * 0.3, base.Y}, b);
+  for (const TPt& b : cornflowers) Stem(cr, {base.X + (b.X - base.X) * 0.3, base.Y}, b);
+  for (const TPt& b : daisies) {
+    Petals(cr, b, 11, 10, 2.6, 0.1, Hex(0xffffff), Hex(0xe8e0d0));
+    Circle(cr, b.X, b.Y, 3.8);
+    RadialSource(cr, b.X - 1, b.Y - 1, 0.5, b.X, b.Y, 4, {{0, Hex(0xffe27a)}, {1, Hex(0xd89a18)}});
+    cairo_fill_preserve(cr);
+    Outline(cr, Ink, 0.9);
+  }
+  for (const TPt& b : cornflowers) Petals(cr, b, 8, 9, 3.4, 0.2, Hex(0x7ab0ff), Hex(0x2848b8));
+}
+
+// ---------------------------------------------------------------- tutorial diagrams
+
+// A brass-edged walnut board the tutorial diagrams are drawn on, dark enough for the
+// cream labels the game draws over it.
+void Board(cairo_t* cr, double x, double y, double w, double h) {
+  RoundedRect(cr, x, y, w, h, 22);
+  SoftShadow(cr, 2, 3, 3, 0.35);
+  VerticalGradient(cr, y, y + h, Mix(Walnut, WalnutDark, 0.2), WalnutDark, 0.86);
+  cairo_fill_preserve(cr);
+  SetColor(cr, Brass, 0.95);
+  cairo_set_line_width(cr, 3.0);
+  cairo_stroke_preserve(cr);
+  Outline(cr, Ink, 1.0);
+  RoundedRect(cr, x + 7, y + 7, w - 14, h - 14, 16);
+  SetColor(cr, BrassLight, 0.35);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  for (const auto& [rx, ry] : {std::pair{x + 14, y + 14}, std::pair{x + w - 14, y + 14}, std::pair{x + 14, y + h - 14},
+                               std::pair{x + w - 14, y + h - 14}})
+    Rivet(cr, rx, ry, 3.2);
+}
+
+// A fat arrow from a to b with an outlined head.
+void Arrow(cairo_t* cr, TPt a, TPt b, TRgb colour, double width = 9) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y, len = std::hypot(dx, dy);
+  const double ux = dx / len, uy = dy / len, head = width * 1.9;
+  const TPt neck = {b.X - ux * head, b.Y - uy * head};
+  cairo_new_path(cr);
+  cairo_move_to(cr, a.X - uy * width / 2, a.Y + ux * width / 2);
+  cairo_line_to(cr, neck.X - uy * width / 2, neck.Y + ux * width / 2);
+  cairo_line_to(cr, neck.X - uy * width * 1.2, neck.Y + ux * width * 1.2);
+  cairo_line_to(cr, b.X, b.Y);
+  cairo_line_to(cr, neck.X + uy * width * 1.2, neck.Y - ux * width * 1.2);
+  cairo_line_to(cr, neck.X + uy * width / 2, neck.Y - ux * width / 2);
+  cairo_line_to(cr, a.X + uy * width / 2, a.Y - ux * width / 2);
+  cairo_close_path(cr);
+  SoftShadow(cr, 1, 2, 1.5, 0.35);
+  LinearSource(cr, a.X, a.Y - width, a.X, a.Y + width, {{0, Mix(colour, Hex(0xffffff), 0.35)}, {1, colour}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.8);
+}
+
+// The game's mouse pointer with a ripple where it clicks.
+void ClickMark(cairo_t* cr, double x, double y, double s = 1) {
+  for (int k = 1; k <= 2; ++k) {
+    Circle(cr, x, y, 6.0 * k * s);
+    SetColor(cr, Cream, 0.7 / k);
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x, y + 20 * s);
+  cairo_line_to(cr, x + 5 * s, y + 15.5 * s);
+  cairo_line_to(cr, x + 9 * s, y + 23 * s);
+  cairo_line_to(cr, x + 12 * s, y + 21.5 * s);
+  cairo_line_to(cr, x + 8.5 * s, y + 14 * s);
+  cairo_line_to(cr, x + 14.5 * s, y + 14 * s);
+  cairo_close_path(cr);
+  SoftShadow(cr, 1, 1.5, 1.2, 0.4);
+  VerticalGradient(cr, y, y + 23 * s, BrassShine, Brass);
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.5);
+}
+
+// A zone of the screen the player can click, as a translucent dashed panel.
+void Zone(cairo_t* cr, double x, double y, double w, double h, TRgb tint) {
+  RoundedRect(cr, x, y, w, h, 14);
+  SetColor(cr, tint, 0.18);
+  cairo_fill_preserve(cr);
+  const double dash[] = {7, 5};
+  cairo_set_dash(cr, dash, 2, 0);
+  SetColor(cr, Cream, 0.85);
+  cairo_set_line_width(cr, 2.0);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A keyboard key with its legend, top face lit from the top left.
+void KeyCap(cairo_t* cr, const TArtFonts& fonts, double x, double y, double w, double h, const std::string& legend,
+            double size = 16) {
+  RoundedRect(cr, x, y, w, h, 6);
+  SoftShadow(cr, 1.5, 3, 2, 0.45);
+  VerticalGradient(cr, y, y + h, Hex(0x8a5a36), Hex(0x3a2214));
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.6);
+  RoundedRect(cr, x + 4, y + 3, w - 8, h - 10, 4);
+  VerticalGradient(cr, y + 3, y + h - 7, Hex(0xfff3dc), Hex(0xdcc49a));
+  cairo_fill_preserve(cr);
+  Outline(cr, Hex(0x6a4a2a), 1.0);
+  fonts.UseSans(cr);
+  TextPath(cr, legend, x + w / 2 - TextWidth(cr, legend, size) / 2, y + (h - 7) / 2 + size * 0.36, size);
+  SetColor(cr, Ink);
+  cairo_fill(cr);
+}
+
+// A painted caption in cream with a dark outline (used where no label is drawn over
+// the picture).
+void Caption(cairo_t* cr, const TArtFonts& fonts, const std::string& text, double cx, double baseline, double size) {
+  fonts.UseSerif(cr);
+  TextPath(cr, text, cx - TextWidth(cr, text, size) / 2, baseline, size);
+  SetColor(cr, Ink, 0.9);
+  cairo_set_line_width(cr, 3.2);
+  cairo_stroke_preserve(cr);
+  VerticalGradient(cr, baseline - size, baseline, Cream, Hex(0xd9ccb4));
+  cairo_fill(cr);
+}
+
+// A grassy strip the diagrams stand on.
+void GroundStrip(cairo_t* cr, double x0, double x1, double y) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, y + 14);
+  cairo_curve_to(cr, x0 + 20, y - 2, x0 + 60, y, (x0 + x1) / 2, y);
+  cairo_curve_to(cr, x1 - 60, y, x1 - 20, y - 2, x1, y + 14);
+  cairo_curve_to(cr, x1 - 30, y + 22, x0 + 30, y + 22, x0, y + 14);
+  cairo_close_path(cr);
+  SoftShadow(cr, 0, 3, 2.5, 0.3);
+  VerticalGradient(cr, y, y + 22, Hex(0x8cc45a), Hex(0x4a7a2a));
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.6);
+}
+
+// A goblin-ish forest troll with a club: the enemy the attack tip points at.
+void Troll(cairo_t* cr, double cx, double ground, double s) {
+  const TRgb skin = Hex(0x7aa05a), skinDark = Hex(0x46683a);
+  Limb(cr, {{cx - 7 * s, ground - 22 * s}, {cx - 9 * s, ground - 2 * s}}, 8 * s, Hex(0x5a4a3a));
+  Limb(cr, {{cx + 7 * s, ground - 22 * s}, {cx + 9 * s, ground - 2 * s}}, 8 * s, Hex(0x5a4a3a));
+  cairo_save(cr);
+  cairo_translate(cr, cx, ground - 36 * s);
+  cairo_scale(cr, 17 * s, 19 * s);
+  Circle(cr, 0, 0, 1);
+  cairo_restore(cr);
+  LinearSource(cr, cx - 15 * s, ground - 55 * s, cx + 15 * s, ground - 18 * s, {{0, Mix(skin, Hex(0xffffff), 0.2)}, {1, skinDark}});
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.6);
+  // Face looking left, ears, tusk.
+  Circle(cr, cx - 7 * s, ground - 42 * s, 2.2 * s);
+  FillOutline(cr, Hex(0xfff6d0), Ink, 1.0);
+  Circle(cr, cx - 7.6 * s, ground - 42 * s, 1.0 * s);
+  SetColor(cr, Ink);
+  cairo_fill(cr);
+  cairo_move_to(cr, cx - 12 * s, ground - 33 * s);
+  cairo_curve_to(cr, cx - 8 * s, ground - 30 * s, cx - 3 * s, ground - 30 * s, cx, ground - 32 * s);
+  Outline(cr, Ink, 1.4);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx + 12 * s, ground - 48 * s);
+  cairo_line_to(cr, cx + 24 * s, ground - 56 * s);
+  cairo_line_to(cr, cx + 15 * s, ground - 41 * s);
+  cairo_close_path(cr);
+  FillOutline(cr, skin, Ink, 1.3);
+  // The club raised over the shoulder.
+  Limb(cr, {{cx + 8 * s, ground - 30 * s}, {cx + 20 * s, ground - 62 * s}}, 5 * s, wood::Mid);
+  cairo_save(cr);
+  cairo_translate(cr, cx + 21 * s, ground - 66 * s);
+  cairo_rotate(cr, -0.35);
+  cairo_scale(cr, 6.5 * s, 9 * s);
+  Circle(cr, 0, 0, 1);
+  cairo_restore(cr);
+  FillOutline(cr, wood::Light, Ink, 1.4);
+}
+
+// A hero in the diagrams: the walk strip's standing frame.
+void DiagramHero(cairo_t* cr, double cx, double ground, double s, double lunge = 0) {
+  TPose p = WalkPose(0.25, cx, ground, s);
+  if (lunge > 0) {
+    p.FrontUpperArm = -1.7;
+    p.FrontForearm = -1.9;
+  }
+  Velmor(cr, p);
+  if (lunge > 0) {
+    // The sword, held high for a strike.
+    const TPt neck = Polar(p.Hip, 27 * s, M_PI + p.Lean);
+    const TPt hand = Polar(Polar({neck.X + 0.5 * s, neck.Y + 3.5 * s}, 13 * s, p.FrontUpperArm), 12 * s,
+                           p.FrontForearm);
+    const TPt tip = {hand.X + 30 * s, hand.Y - 12 * s};
+    Limb(cr, {hand, tip}, 3.4 * s, Hex(0xdfe6f0));
+    Limb(cr, {{hand.X - 1.5 * s, hand.Y + 4 * s}, {hand.X + 1.5 * s, hand.Y - 4 * s}}, 2.4 * s, Brass);
+  }
+}
+
+// The mouse tutorial: click left or right of the hero to walk, above to jump, below
+// to crouch, on an enemy to attack. The labels are drawn by the game at their places.
+void MouseTutorial(cairo_t* cr, double w, double) {
+  Board(cr, 14, 34, w - 28, 314);
+  Zone(cr, 32, 140, 130, 110, Hex(0x6ab0ff));    // walk left, label at (86, 258)
+  Zone(cr, 434, 140, 110, 110, Hex(0x6ab0ff));   // walk right, label at (488, 258)
+  Zone(cr, 230, 84, 168, 50, Hex(0xffd070));     // jump, label at (314, 72)
+  Zone(cr, 230, 254, 168, 46, Hex(0xff9070));    // crouch, label at (314, 314)
+  Zone(cr, 590, 90, 180, 150, Hex(0xff6a6a));    // attack, label right-aligned at 775
+  GroundStrip(cr, 190, 440, 240);
+  DiagramHero(cr, 314, 242, 1.35);
+  Arrow(cr, {262, 195}, {150, 195}, Hex(0x4a8ae0));
+  Arrow(cr, {366, 195}, {470, 195}, Hex(0x4a8ae0));
+  Arrow(cr, {314, 128}, {314, 96}, Hex(0xe8b040), 8);
+  Arrow(cr, {354, 248}, {354, 286}, Hex(0xe06a40), 8);
+  ClickMark(cr, 96, 184);
+  ClickMark(cr, 500, 184);
+  ClickMark(cr, 258, 98);
+  ClickMark(cr, 380, 268);
+  GroundStrip(cr, 600, 760, 232);
+  Troll(cr, 690, 234, 1.3);
+  ClickMark(cr, 676, 180);
+  // The sword that the click on the enemy means.
+  Limb(cr, {{612, 130}, {650, 102}}, 4, Hex(0xdfe6f0));
+  Limb(cr, {{606, 126}, {618, 138}}, 3, Brass);
+}
+
+// The keyboard tutorial: the same moves on the keys.
+void KeyTutorial(cairo_t* cr, const TArtFonts& fonts, double w, double) {
+  Board(cr, 14, 34, w - 28, 314);
+  GroundStrip(cr, 300, 500, 300);
+  DiagramHero(cr, 400, 302, 1.4);
+  // Arrow keys on the left, WASD on the right of them.
+  const double kx = 64, ky = 150, k = 46;
+  KeyCap(cr, fonts, kx + k + 4, ky, k, k, "\u2191", 22);
+  KeyCap(cr, fonts, kx, ky + k + 4, k, k, "\u2190", 22);
+  KeyCap(cr, fonts, kx + k + 4, ky + k + 4, k, k, "\u2193", 22);
+  KeyCap(cr, fonts, kx + 2 * (k + 4), ky + k + 4, k, k, "\u2192", 22);
+  Caption(cr, fonts, "/", kx + 3 * (k + 4) + 10, ky + 1.6 * k, 26);
+  const double wx = kx + 3 * (k + 4) + 26;
+  KeyCap(cr, fonts, wx + k + 4, ky, k, k, "W");
+  KeyCap(cr, fonts, wx, ky + k + 4, k, k, "A");
+  KeyCap(cr, fonts, wx + k + 4, ky + k + 4, k, k, "S");
+  KeyCap(cr, fonts, wx + 2 * (k + 4), ky + k + 4, k, k, "D");
+  // Space to jump, Ctrl to strike, Enter for the horse.
+  KeyCap(cr, fonts, 560, 70, 190, 46, "Space");
+  Arrow(cr, {555, 93}, {450, 150}, Hex(0xe8b040), 7);
+  KeyCap(cr, fonts, 600, 160, 90, 46, "Ctrl");
+  Arrow(cr, {596, 183}, {470, 215}, Hex(0xe06a40), 7);
+  KeyCap(cr, fonts, 600, 250, 90, 46, "Enter");
+  Arrow(cr, {596, 273}, {470, 280}, Hex(0x4a8ae0), 7);
+  Arrow(cr, {262, 250}, {330, 250}, Hex(0x4a8ae0), 7);
+  Caption(cr, fonts, "\u2190 \u2192  A D", 180, 80, 24);
+}
+
+// The catapult tutorial: press above the catapult for more power, below for less, on
+// its middle to fire, left or right of it to roll it.
+void BonusTutorial(cairo_t* cr, double w, double) {
+  Board(cr, 14, 34, w - 28, 314);
+  Zone(cr, 30, 150, 150, 110, Hex(0x6ab0ff));     // move, label at (98, 204)
+  Zone(cr, 620, 150, 160, 110, Hex(0x6ab0ff));    // move, label right-aligned at 775
+  Zone(cr, 330, 58, 192, 70, Hex(0x80e070));      // power up, label at (426, 84)
+  Zone(cr, 330, 262, 192, 52, Hex(0xff9070));     // power down, label at (426, 288)
+  GroundStrip(cr, 250, 600, 270);
+  Catapult(cr, 426, 188, 0, 1.0);
+  Zone(cr, 384, 176, 84, 52, Hex(0xffd070));      // fire, label at (426, 202)
+  Arrow(cr, {300, 236}, {190, 236}, Hex(0x4a8ae0));
+  Arrow(cr, {556, 236}, {612, 236}, Hex(0x4a8ae0));
+  Arrow(cr, {560, 150}, {560, 96}, Hex(0x60c050), 8);
+  Arrow(cr, {560, 200}, {560, 270}, Hex(0xe06a40), 8);
+  ClickMark(cr, 140, 226);
+  ClickMark(cr, 740, 226);
+  ClickMark(cr, 490, 96);
+  ClickMark(cr, 490, 284);
+  ClickMark(cr, 452, 206, 0.8);
+}
+
+// ---------------------------------------------------------------- game over and end
+
+// The dark ribbon the headline and the line under it are drawn on (centred on 400, 400
+// and 400, 430).
+void TextRibbon(cairo_t* cr, double cy) {
+  const double left = 150, right = 650, top = cy - 34, bottom = cy + 52;
+  for (int side = -1; side <= 1; side += 2) {
+    const double edge = side < 0 ? left : right, out = edge + side * 46;
+    cairo_new_path(cr);
+    cairo_move_to(cr, edge, top + 12);
+    cairo_line_to(cr, out, top + 12);
+    cairo_line_to(cr, out - side * 16, (top + bottom) / 2 + 12);
+    cairo_line_to(cr, out, bottom + 12);
+    cairo_line_to(cr, edge, bottom + 12);
+    cairo_close_path(cr);
+    SoftShadow(cr, 1, 2.5, 2, 0.4);
+    VerticalGradient(cr, top, bottom + 12, CrimsonLight, CrimsonDark);
+    cairo_fill_preserve(cr);
+    Outline(cr, Ink, 1.8);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, left, top);
+  cairo_curve_to(cr, 300, top - 10, 500, top - 10, right, top);
+  cairo_line_to(cr, right, bottom);
+  cairo_curve_to(cr, 500, bottom - 10, 300, bottom - 10, left, bottom);
+  cairo_close_path(cr);
+  SoftShadow(cr, 1.5, 3, 3, 0.45);
+  VerticalGradient(cr, top, bottom, Hex(0x5a2a2a), Hex(0x2a0e10));
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 2.0);
+  cairo_move_to(cr, left + 10, top + 6);
+  cairo_curve_to(cr, 300, top - 3, 500, top - 3, right - 10, top + 6);
+  cairo_move_to(cr, left + 10, bottom - 6);
+  cairo_curve_to(cr, 300, bottom - 15, 500, bottom - 15, right - 10, bottom - 6);
+  SetColor(cr, Gold, 0.85);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+}
+
+struct THill {
+  double Y0, Y1, Y2;  // heights at the left, middle and right
+};
+
+void Hill(cairo_t* cr, double w, double h, THill hill, TRgb top, TRgb bottom, double outline) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, h);
+  cairo_line_to(cr, 0, hill.Y0);
+  cairo_curve_to(cr, w * 0.25, hill.Y0 - 20, w * 0.35, hill.Y1, w * 0.5, hill.Y1);
+  cairo_curve_to(cr, w * 0.65, hill.Y1, w * 0.75, hill.Y2 - 20, w, hill.Y2);
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+  VerticalGradient(cr, std::min({hill.Y0, hill.Y1, hill.Y2}), h, top, bottom);
+  cairo_fill_preserve(cr);
+  if (outline > 0) Outline(cr, Ink, outline);
+  else cairo_new_path(cr);
+}
+
+// Dusk after the fall: a darkening sky, the hero's sword in a mound with his cloak
+// over it, crows going home.
+void GameOverPicture(cairo_t* cr, double w, double h) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  LinearSource(cr, 0, 0, 0, h * 0.62, {{0, Hex(0x1e1a3a)}, {0.5, Hex(0x4a3058)}, {0.85, Hex(0xb0586a)}, {1, Hex(0xe89a6a)}});
+  cairo_fill(cr);
+  Circle(cr, 400, 372, 90);
+  RadialGlow(cr, 400, 372, 260, Hex(0xffc890), 0.45, 0.0);
+  cairo_fill(cr);
+  Circle(cr, 400, 372, 50);
+  RadialGlow(cr, 400, 372, 52, Hex(0xffd8a0), 0.9, 0.6);
+  cairo_fill(cr);
+  TRandom random(5);
+  for (int i = 0; i < 40; ++i) {
+    Circle(cr, random.Range(0, w), random.Range(0, 160), random.Range(0.6, 1.5));
+    SetColor(cr, Hex(0xfff4e0), random.Range(0.3, 0.8));
+    cairo_fill(cr);
+  }
+  for (const auto& [x, y, a] : {std::tuple{200.0, 150.0, 0.35}, std::tuple{610.0, 110.0, 0.3}}) {
+    cairo_save(cr);
+    cairo_push_group(cr);
+    SoftCloud(cr, x, y, 110, 1.0, static_cast<unsigned>(x));
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, a);
+    cairo_restore(cr);
+  }
+  Hill(cr, w, h, {320, 350, 310}, Hex(0x4a3a5a), Hex(0x2a2038), 0);
+  Hill(cr, w, h, {380, 365, 390}, Hex(0x3a3048), Hex(0x1a1424), 1.6);
+  // Mound with the sword and the cloak.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 300, 368);
+  cairo_curve_to(cr, 340, 330, 460, 330, 500, 368);
+  cairo_close_path(cr);
+  VerticalGradient(cr, 330, 368, Hex(0x4a3a3a), Hex(0x2a1e22));
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.6);
+  Limb(cr, {{400, 345}, {400, 250}}, 7, Hex(0xb8c0cc));
+  Limb(cr, {{378, 262}, {422, 262}}, 6, Brass);
+  Limb(cr, {{400, 262}, {400, 230}}, 5, Hex(0x5a3020));
+  Circle(cr, 400, 226, 5);
+  FillOutline(cr, BrassLight, Ink, 1.2);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 386, 268);
+  cairo_curve_to(cr, 360, 290, 366, 320, 350, 350);
+  cairo_curve_to(cr, 380, 356, 420, 356, 446, 350);
+  cairo_curve_to(cr, 430, 320, 440, 290, 414, 268);
+  cairo_close_path(cr);
+  VerticalGradient(cr, 268, 352, hero::Cloak, hero::CloakDark);
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.6);
+  // Crows.
+  const double birds[][3] = {{560, 190, 1.0}, {590, 210, 0.8}, {520, 222, 0.7}, {230, 230, 0.7}};
+  for (const auto& b : birds) {
+    const double x = b[0], y = b[1], k = b[2] * 9;
+    cairo_move_to(cr, x - k, y - k * 0.3);
+    cairo_curve_to(cr, x - k * 0.6, y - k * 0.6, x - k * 0.2, y - k * 0.4, x, y);
+    cairo_curve_to(cr, x + k * 0.2, y - k * 0.4, x + k * 0.6, y - k * 0.6, x + k, y - k * 0.3);
+  }
+  SetColor(cr, Hex(0x120c18), 0.9);
+  cairo_set_line_width(cr, 2.0);
+  cairo_stroke(cr);
+  // Ground where the weeds stand.
+  cairo_rectangle(cr, 0, 470, w, h - 470);
+  VerticalGradient(cr, 470, h, Hex(0x241a2a), Hex(0x120c14));
+  cairo_fill(cr);
+  TextRibbon(cr, 400);
+}
+
+// A small castle on the horizon (home).
+void HomeCastle(cairo_t* cr, double x, double ground, double s) {
+  const TRgb stone = Hex(0xf0e4cc), stoneDark = Hex(0xb09a7a), roof = Hex(0x3f66a8);
+  cairo_rectangle(cr, x - 40 * s, ground - 34 * s, 80 * s, 34 * s);
+  VerticalGradient(cr, ground - 34 * s, ground, stone, stoneDark);
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.5);
+  for (double tx : {-40.0, 0.0, 40.0}) {
+    const double tw = tx == 0 ? 24 : 18, th = tx == 0 ? 70 : 52;
+    cairo_rectangle(cr, x + (tx - tw / 2) * s, ground - th * s, tw * s, th * s);
+    VerticalGradient(cr, ground - th * s, ground, stone, stoneDark);
+    cairo_fill_preserve(cr);
+    Outline(cr, Ink, 1.5);
+    cairo_move_to(cr, x + (tx - tw * 0.62) * s, ground - th * s);
+    cairo_line_to(cr, x + tx * s, ground - (th + tw * 1.2) * s);
+    cairo_line_to(cr, x + (tx + tw * 0.62) * s, ground - th * s);
+    cairo_close_path(cr);
+    VerticalGradient(cr, ground - (th + tw * 1.2) * s, ground - th * s, Mix(roof, Hex(0xffffff), 0.25), roof);
+    cairo_fill_preserve(cr);
+    Outline(cr, Ink, 1.5);
+    const double top = ground - (th + tw * 1.2) * s;
+    cairo_move_to(cr, x + tx * s, top);
+    cairo_line_to(cr, x + tx * s, top - 16 * s);
+    Outline(cr, Ink, 1.2);
+    cairo_move_to(cr, x + tx * s, top - 16 * s);
+    cairo_line_to(cr, x + (tx + 14) * s, top - 12 * s);
+    cairo_line_to(cr, x + tx * s, top - 8 * s);
+    cairo_close_path(cr);
+    FillOutline(cr, tx == 0 ? CrimsonLight : Hex(0x4a8ae0), Ink, 1.0);
+  }
+  RoundedRect(cr, x - 8 * s, ground - 20 * s, 16 * s, 20 * s, 8 * s);
+  FillOutline(cr, Hex(0x3a2418), Ink, 1.0);
+}
+
+// Bunting between two points.
+void Bunting(cairo_t* cr, TPt a, TPt b, double sag, int flags) {
+  cairo_move_to(cr, a.X, a.Y);
+  cairo_curve_to(cr, a.X + (b.X - a.X) / 3, a.Y + sag, b.X - (b.X - a.X) / 3, b.Y + sag, b.X, b.Y);
+  Outline(cr, Ink, 1.2);
+  const TRgb colours[] = {CrimsonLight, Gold, Hex(0x4a8ae0), Hex(0x6ab04a)};
+  for (int i = 1; i <= flags; ++i) {
+    const double t = static_cast<double>(i) / (flags + 1);
+    const double u = 1 - t;
+    const double x = u * u * u * a.X + 3 * u * u * t * (a.X + (b.X - a.X) / 3) + 3 * u * t * t * (b.X - (b.X - a.X) / 3) + t * t * t * b.X;
+    const double y = u * u * u * a.Y + 3 * u * u * t * (a.Y + sag) + 3 * u * t * t * (b.Y + sag) + t * t * t * b.Y;
+    cairo_move_to(cr, x - 6, y);
+    cairo_line_to(cr, x + 6, y);
+    cairo_line_to(cr, x, y + 14);
+    cairo_close_path(cr);
+    FillOutline(cr, colours[i % 4], Ink, 1.0);
+  }
+}
+
+// Half way: the red outback at sunset, Velmor on his horse on a rise, looking towards
+// home across the far side of the world.
+void HalfwayPicture(cairo_t* cr, double w, double h) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  LinearSource(cr, 0, 0, 0, h * 0.6, {{0, Hex(0x3a4a9a)}, {0.45, Hex(0xd0708a)}, {0.8, Hex(0xf6a85a)}, {1, Hex(0xffd88a)}});
+  cairo_fill(cr);
+  Circle(cr, 620, 300, 70);
+  RadialGlow(cr, 620, 300, 300, Hex(0xffe0a0), 0.5, 0.0);
+  cairo_fill(cr);
+  Circle(cr, 620, 300, 44);
+  RadialGlow(cr, 612, 292, 46, Hex(0xfff2c8), 1.0, 0.9);
+  cairo_fill(cr);
+  SoftCloud(cr, 170, 120, 100, 0.45, 3);
+  SoftCloud(cr, 520, 90, 80, 0.4, 4);
+  // The great red rock on the plain.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 60, 330);
+  cairo_curve_to(cr, 70, 270, 100, 250, 180, 248);
+  cairo_curve_to(cr, 260, 246, 330, 250, 350, 270);
+  cairo_curve_to(cr, 370, 290, 372, 320, 380, 330);
+  cairo_close_path(cr);
+  VerticalGradient(cr, 246, 330, Hex(0xd8643a), Hex(0x8a3218));
+  cairo_fill_preserve(cr);
+  Outline(cr, Ink, 1.8);
+  for (double x : {120.0, 170.0, 230.0, 290.0}) {
+    cairo_move_to(cr, x, 254);
+    cairo_curve_to(cr, x + 6, 280, x - 4, 300, x + 2, 326);
+  }
+  SetColor(cr, Hex(0x6a2410), 0.6);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  Hill(cr, w, h, {330, 336, 326}, Hex(0xc85a30), Hex(0x8a3418), 0);
+  Hill(cr, w, h, {380, 348, 392}, Hex(0xb04a24), Hex(0x5a2210), 1.8);
+  // Scrub bushes.
+  TRandom random(9);
+  for (int i = 0; i < 14; ++i) {
+    const double x = random.Range(20, 780), y = random.Range(470, 580);
+    Circle(cr, x, y, random.Range(6, 12));
+    FillOutline(cr, Hex(0x8a9a4a), Ink, 1.2);
+  }
+  // Velmor on the rise, facing home (left).
+  cairo_save(cr);
+  cairo_translate(cr, 560, 0);
+  cairo_scale(cr, -1, 1);
+  Rider(cr, 0.1, 0, 352, 1.2);
+  cairo_restore(cr);
+  TextRibbon(cr, 400);
+}
+
+// Home again: the castle of Marisol by the sea, decked out for the hero's return.
+void HomecomingPicture(cairo_t* cr, double w, double h) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  LinearSource(cr, 0, 0, 0, h * 0.62, {{0, Hex(0x3f7fc4)}, {0.55, Hex(0x8ec0e6)}, {0.9, Hex(0xfbe3b4)}, {1, Hex(0xffd090)}});
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, 0, w, h);
+  RadialGlow(cr, 120, 80, 480, Hex(0xfff4d0), 0.55, 0.0);
+  cairo_fill(cr);
+  SoftCloud(cr, 600, 100, 100, 0.9, 7);
+  SoftCloud(cr, 260, 170, 70, 0.75, 8);
+  // Sea on the right.
+  cairo_rectangle(cr, 420, 300, 380, 80);
+  VerticalGradient(cr, 300, 380, Hex(0x5b9ccc), Hex(0x2f6a9e));
+  cairo_fill(cr);
+  TRandom random(12);
+  for (int i = 0; i < 30; ++i) {
+    const double x = random.Range(430, 790), y = random.Range(305, 360);
+    cairo_move_to(cr, x - 6, y);
+    cairo_line_to(cr, x + 6, y);
+  }
+  SetColor(cr, Hex(0xfff6d8), 0.7);
+  cairo_set_line_width(cr, 1.3);
+  cairo_stroke(cr);
+  Hill(cr, w, h, {300, 318, 372}, Hex(0x9cc46a), Hex(0x6f9e48), 1.6);
+  HomeCastle(cr, 250, 312, 1.5);
+  Bunting(cr, {190, 250}, {310, 250}, 20, 7);
+  Hill(cr, w, h, {420, 372, 410}, Hex(0x8cc45a), Hex(0x4a7a2a), 1.6);
+  Bunting(cr, {520, 330}, {720, 300}, 26, 9);
+  // Velmor arriving home on his horse.
+  Rider(cr, 0.3, 600, 382, 1.2);
+  TextRibbon(cr, 400);
+}
+
+// ---------------------------------------------------------------- strips
+
+// Draws each cell of a strip with its own origin.
+template <typename TCell>
+void Strip(cairo_t* cr, int columns, int count, double cw, double ch, TCell cell) {
+  for (int i = 0; i < count; ++i) {
+    cairo_save(cr);
+    cairo_rectangle(cr, (i % columns) * cw, (i / columns) * ch, cw, ch);
+    cairo_clip(cr);
+    cairo_translate(cr, (i % columns) * cw, (i / columns) * ch);
+    cell(i);
+    cairo_restore(cr);
+  }
+}
+
+constexpr int WalkFrames = 32, WalkCellW = 64, WalkCellH = 96, WalkColumns = 8;
+constexpr int RideFrames = 18, RideCellW = 160, RideCellH = 128, RideColumns = 6;
+constexpr int CatapultFrames = 9, CatapultCellW = 176, CatapultCellH = 160, CatapultColumns = 3;
+
+}  // namespace
+
+void AddMetaArt(TArtCatalogue& c) {
+  const auto add = [&c](std::string name, int w, int h, int pw, int ph,
+                        std::function<void(cairo_t*, const TArtFonts&)> draw) {
+    c.push_back({std::move(name), "meta", w, h, pw, ph, std::move(draw)});
+  };
+  add("sky.sky", 800, 600, 0, 0, [](cairo_t* cr, const TArtFonts&) { Sky(cr, 800, 600); });
+  add("velmor_walk.player", WalkCellW * WalkColumns, WalkCellH * (WalkFrames / WalkColumns), WalkCellW, WalkCellH,
+      [](cairo_t* cr, const TArtFonts&) {
+        Strip(cr, WalkColumns, WalkFrames, WalkCellW, WalkCellH, [cr](int i) {
+          Velmor(cr, WalkPose(static_cast<double>(i) / WalkFrames, WalkCellW / 2.0, WalkCellH - 4.0, 1.0));
+        });
+      });
+  add("velmorhorse_walk.player", RideCellW * RideColumns, RideCellH * (RideFrames / RideColumns), RideCellW,
+      RideCellH, [](cairo_t* cr, const TArtFonts&) {
+        Strip(cr, RideColumns, RideFrames, RideCellW, RideCellH, [cr](int i) {
+          Rider(cr, static_cast<double>(i) / RideFrames, RideCellW / 2.0 - 10, RideCellH - 4.0, 1.0);
+        });
+      });
+  add("catapult_body.player", CatapultCellW * CatapultColumns, CatapultCellH * (CatapultFrames / CatapultColumns),
+      CatapultCellW, CatapultCellH, [](cairo_t* cr, const TArtFonts&) {
+        Strip(cr, CatapultColumns, CatapultFrames, CatapultCellW, CatapultCellH, [cr](int i) {
+          // Eases into the stop bar, as a thrown arm does.
+          const double t = static_cast<double>(i) / (CatapultFrames - 1);
+          CatapultBody(cr, CatapultCellW / 2.0, CatapultCellH / 2.0 - 8, 1 - (1 - t) * (1 - t));
+        });
+      });
+  add("catapult_wheel.player", 52, 52, 0, 0, [](cairo_t* cr, const TArtFonts&) { CatapultWheel(cr, 26, 26, 23); });
+  add("game_tutorial1.image", 800, 600, 0, 0, [](cairo_t* cr, const TArtFonts&) { MouseTutorial(cr, 800, 600); });
+  add("game_keytutorial1.image", 800, 600, 0, 0,
+      [](cairo_t* cr, const TArtFonts& f) { KeyTutorial(cr, f, 800, 600); });
+  add("game_tutorialbonus1.image", 800, 600, 0, 0,
+      [](cairo_t* cr, const TArtFonts&) { BonusTutorial(cr, 800, 600); });
+  add("game_over.image", 800, 600, 0, 0, [](cairo_t* cr, const TArtFonts&) { GameOverPicture(cr, 800, 600); });
+  add("game_end.image", 800, 600, 0, 0, [](cairo_t* cr, const TArtFonts&) { HalfwayPicture(cr, 800, 600); });
+  add("game_end2.image", 800, 600, 0, 0, [](cairo_t* cr, const TArtFonts&) { HomecomingPicture(cr, 800, 600); });
+  add("chwast1.level", 110, 120, 0, 0, [](cairo_t* cr, const TArtFonts&) { WeedTuft(cr, 110, 120); });
+  add("chwast2.level", 110, 120, 0, 0, [](cairo_t* cr, const TArtFonts&) { Thistle(cr, 110, 120); });
+  add("kwiatek20.level", 90, 80, 0, 0, [](cairo_t* cr, const TArtFonts&) { Poppies(cr, 90, 80); });
+  add("kwiatek19.level", 90, 80, 0, 0, [](cairo_t* cr, const TArtFonts&) { Daisies(cr, 90, 80); });
+}
