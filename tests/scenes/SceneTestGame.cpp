@@ -4,6 +4,7 @@
 
 #include "KSCursor.h"
 #include "KSGameScreen.h"
+#include "KSLoading.h"
 #include "KSUtils.h"
 #include "game/KSProfiles.h"
 #include "gui/KSBasicGUI.h"
@@ -37,7 +38,7 @@ void TSceneGame::LoadScreenPictures() {
   TKitArchive& archive = *engine.ImageArchive;
   for (int i = 0; i < archive.RecordCount(); ++i) {
     const std::string key = archive.RecordKey(i);
-    if (archive.RecordKind(i) == 1 && LowerCase(key).find(".engine") == std::string::npos) {
+    if (archive.RecordKind(i) == 1 && TKSLoading::IsLoadedKind(key)) {
       engine.Images->LoadFromArchive(archive, key);
     }
   }
