@@ -5,6 +5,7 @@
 // won appear as coins along the top, and a continent's first step shows its text.
 #include "KSGameFrame.h"
 
+#include <array>
 #include <string>
 
 class TKSGameProgress : public TKSGameFrame {
@@ -83,4 +84,6 @@ class TKSGameProgress : public TKSGameFrame {
 
   int FProgress = 1;
   int FLevel = 0;
+  // Coin k-1 shows its trophy (set once, with its fireworks).
+  std::array<bool, CoinCount> FCoinRevealed{};
 };
