@@ -203,6 +203,14 @@ void HideHint(int hint) {
   }
 }
 
+// The level's HUD, disabled under the ready dialog, over a dimmed screen.
+void ShowReadyDialog() {
+  Gui().ShowGuiGameplay();
+  Gui().EnableGuiGameplay(false);
+  Gui().ShowGuiGameplayReady();
+  Screen().Dim();
+}
+
 // A hint's OK: back to the level.
 void ResumeFromHint(int hint) {
   Click();
@@ -354,6 +362,15 @@ void TKSEngine::RunCommand() {
   };
   auto shortRhythm = [&] {
     if (t == 2) done();
+  };
+  // A scene command: its music and GUI screen at T1, its scene at T2, the scene rhythm.
+  auto sceneCommand = [&](const char* music, auto showScreen, auto createScene) {
+    if (t == 1) {
+      Music(music);
+      showScreen();
+    }
+    if (t == 2) createScene();
+    sceneRhythm();
   };
 
   switch (Command) {
@@ -972,23 +989,10 @@ void TKSEngine::RunCommand() {
       if (t == 5) done();
       break;
     case 72:
+      sceneCommand("GameTutorial.ogg", [&] { gui.ShowGuiGameStory(); }, [] { Scene<TKSGameStory>("GameStory"); });
+      break;
     case 73:
-      if (t == 1) {
-        Music("GameTutorial.ogg");
-        if (Command == 72) {
-          gui.ShowGuiGameStory();
-        } else {
-          gui.ShowGuiGameStory2();
-        }
-      }
-      if (t == 2) {
-        if (Command == 72) {
-          Scene<TKSGameStory>("GameStory");
-        } else {
-          Scene<TKSGameStory2>("GameStory2");
-        }
-      }
-      sceneRhythm();
+      sceneCommand("GameTutorial.ogg", [&] { gui.ShowGuiGameStory2(); }, [] { Scene<TKSGameStory2>("GameStory2"); });
       break;
     case 74:
       if (t == 1) {
@@ -1006,23 +1010,12 @@ void TKSEngine::RunCommand() {
       if (t == 31) done();
       break;
     case 75:
+      sceneCommand("GameTutorial.ogg", [&] { gui.ShowGuiTutorial(); },
+                   [] { Scene<TKSGameTutorial>("GameTutorial"); });
+      break;
     case 76:
-      if (t == 1) {
-        Music("GameTutorial.ogg");
-        if (Command == 75) {
-          gui.ShowGuiTutorial();
-        } else {
-          gui.ShowGuiTutorialBonus();
-        }
-      }
-      if (t == 2) {
-        if (Command == 75) {
-          Scene<TKSGameTutorial>("GameTutorial");
-        } else {
-          Scene<TKSGameTutorialBonus>("GameTutorialBonus");
-        }
-      }
-      sceneRhythm();
+      sceneCommand("GameTutorial.ogg", [&] { gui.ShowGuiTutorialBonus(); },
+                   [] { Scene<TKSGameTutorialBonus>("GameTutorialBonus"); });
       break;
     case 77:
       CommandProgressMap();
@@ -1034,10 +1027,7 @@ void TKSEngine::RunCommand() {
       Paused = true;
       if (t == 1) {
         Music("CatapultStage.ogg");
-        gui.ShowGuiGameplay();
-        gui.EnableGuiGameplay(false);
-        gui.ShowGuiGameplayReady();
-        screen.Dim();
+        ShowReadyDialog();
       }
       // T2: the scene "GameBonus" (TKSGameBonus), once the catapult stage unit exists.
       sceneRhythm();
@@ -1067,12 +1057,7 @@ void TKSEngine::RunCommand() {
       if (t == 5) done();
       break;
     case 83:
-      if (t == 1) {
-        Music("GameEnd.ogg");
-        gui.ShowGuiGameEnd();
-      }
-      if (t == 2) Scene<TKSGameEnd>("GameEnd");
-      sceneRhythm();
+      sceneCommand("GameEnd.ogg", [&] { gui.ShowGuiGameEnd(); }, [] { Scene<TKSGameEnd>("GameEnd"); });
       break;
     default:
       // Numbers without an entry do nothing and never finish.
@@ -1121,10 +1106,7 @@ void TKSEngine::CommandStartLevel() {
   if (t == 1) {
     const std::string music = kind == 2 ? "Bonus.ogg" : kind == 1 ? "CatapultStage.ogg" : LevelMusic(progress);
     if (!music.empty()) Music(music);
-    GUI->ShowGuiGameplay();
-    GUI->EnableGuiGameplay(false);
-    GUI->ShowGuiGameplayReady();
-    GameScreen->Dim();
+    ShowReadyDialog();
   }
   // T2: the scene "GamePlay" (TKSGameplay, RainMode on at kind 2), once the gameplay frame unit exists.
   if (t == 4) OpenCurtains();
