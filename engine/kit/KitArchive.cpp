@@ -135,15 +135,7 @@ bool TKitArchive::Open() {
   const auto size = std::filesystem::file_size(FileName, error);
   if (error) return Fail("Archive " + Quoted(FileName) + " cannot be measured: " + error.message() + ".");
   source->Size = size;
-  FSource = std::move(source);
-  if (!ReadDirectory()) {
-    FSource.reset();
-    FRecords.clear();
-    FPending.clear();
-    return false;
-  }
-  FOpen = true;
-  return true;
+  return Adopt(std::move(source));
 }
 
 bool TKitArchive::OpenFromMemory(std::vector<std::uint8_t> bytes) {
@@ -152,6 +144,10 @@ bool TKitArchive::OpenFromMemory(std::vector<std::uint8_t> bytes) {
   auto source = std::make_unique<TSource>();
   source->Size = bytes.size();
   source->Memory = std::move(bytes);
+  return Adopt(std::move(source));
+}
+
+bool TKitArchive::Adopt(std::unique_ptr<TSource> source) {
   FSource = std::move(source);
   if (!ReadDirectory()) {
     FSource.reset();

@@ -79,6 +79,8 @@ public:
 private:
   struct TSource;
   bool Fail(std::string message);
+  // Takes the source and reads its directory; on failure the archive stays closed.
+  bool Adopt(std::unique_ptr<TSource> source);
   bool ReadDirectory();
   bool ReadStored(const TKitRecordInfo& record, std::vector<std::uint8_t>& stored);
 
