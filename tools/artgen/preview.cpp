@@ -267,6 +267,17 @@ void MenuBackground(TScreen& s, const std::string& title) {
   s.Image("screen_border.engine", 0, 0, false);
 }
 
+void OptionsForm(TScreen& s) {
+  s.Form("GUI_form.engine", 400, 300, "Options", {});
+  s.Slider("Music:", 400, 195, 0.7);
+  s.Slider("Sound:", 400, 245, 0.45);
+  s.CheckBox("Full screen", 400, 290, true);
+  s.CheckBox("Wide screen", 400, 325, false, true);
+  s.CheckBox("Custom cursors", 400, 360, true);
+  s.Text(s.Small(), "Credits", 400, 400, NormalTop, NormalBottom);
+  s.Button("Done", 400, 450);
+}
+
 void Compose(const std::string& scene, TScreen& s) {
   if (scene == "menu") {
     MenuBackground(s, "game_title_en.image");
@@ -297,14 +308,7 @@ void Compose(const std::string& scene, TScreen& s) {
   } else if (scene == "options") {
     MenuBackground(s, "game_title_en.image");
     s.Dim(1.0);
-    s.Form("GUI_form.engine", 400, 300, "Options", {});
-    s.Slider("Music:", 400, 195, 0.7);
-    s.Slider("Sound:", 400, 245, 0.45);
-    s.CheckBox("Full screen", 400, 290, true);
-    s.CheckBox("Wide screen", 400, 325, false, true);
-    s.CheckBox("Custom cursors", 400, 360, true);
-    s.Text(s.Small(), "Credits", 400, 400, NormalTop, NormalBottom);
-    s.Button("Done", 400, 450);
+    OptionsForm(s);
     s.Image("cursor_up.engine", 470, 320, false);
   } else if (scene == "profiles") {
     MenuBackground(s, "game_title_en.image");
@@ -366,14 +370,7 @@ void Compose(const std::string& scene, TScreen& s) {
     s.Image("screen_border.engine", 0, 0, false);
   } else if (scene == "guitest") {
     s.Backdrop();
-    s.Form("GUI_form.engine", 400, 300, "Options", {});
-    s.Slider("Music:", 400, 195, 0.7);
-    s.Slider("Sound:", 400, 245, 0.45);
-    s.CheckBox("Full screen", 400, 290, true);
-    s.CheckBox("Wide screen", 400, 325, false, true);
-    s.CheckBox("Custom cursors", 400, 360, true);
-    s.Text(s.Small(), "Credits", 400, 400, NormalTop, NormalBottom);
-    s.Button("Done", 400, 450);
+    OptionsForm(s);
     MenuBar(s, {"Back To Main Menu", "Continue", "High Scores"}, 1);
     s.Button("Menu", 667, 42, false, true, "GUI_gameplaybutton.engine");
   } else if (scene == "fonts") {
