@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -134,10 +135,15 @@ TReadResult ReadSaveFile(const std::string& path, std::vector<std::uint8_t>& byt
   if (size > TKSProfiles::MaxSaveBytes) return TReadResult::TooLarge;
   std::ifstream in(path, std::ios::binary);
   if (!in) return TReadResult::Unreadable;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return TReadResult::Unreadable;
-  // The file may have grown since it was measured.
-  return bytes.size() > TKSProfiles::MaxSaveBytes ? TReadResult::TooLarge : TReadResult::Read;
+  // Read in pieces: the file may have grown since it was measured, and the reading stops
+  // as soon as it is too large rather than taking in all of it.
+  bytes.clear();
+  std::array<char, 64 * 1024> piece;
+  while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+    bytes.insert(bytes.end(), piece.data(), piece.data() + in.gcount());
+    if (bytes.size() > TKSProfiles::MaxSaveBytes) return TReadResult::TooLarge;
+  }
+  return in.bad() ? TReadResult::Unreadable : TReadResult::Read;
 }
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
