@@ -262,9 +262,9 @@ TEST(GuiMenuScreens, OptionsShowTheCurrentVolumesAndSettings) {
   EXPECT_EQ(music->TrackWidth, music->Width);
   EXPECT_EQ(music->GetPosition(), 40);
   EXPECT_EQ(sound->GetPosition(), 70);
-  EXPECT_FALSE(game.Find<TKSCheckBox>("GuiOptions_OptionsFullscreen")->Checked);
-  EXPECT_TRUE(game.Find<TKSCheckBox>("GuiOptions_OptionsWidescreen")->Checked);
-  EXPECT_EQ(game.Find<TKSCheckBox>("GuiOptions_OptionsWidescreen")->Command, 30);
+  EXPECT_FALSE(game.Control<TKSCheckBox>("GuiOptions_OptionsFullscreen").Checked);
+  EXPECT_TRUE(game.Control<TKSCheckBox>("GuiOptions_OptionsWidescreen").Checked);
+  EXPECT_EQ(game.Control<TKSCheckBox>("GuiOptions_OptionsWidescreen").Command, 30);
 
   // Dragging the knobs sets the volumes through the handlers.
   auto* knob = game.Find<TKSTrackBarButton>("GuiOptions_OptionsTrackBarMusic_Button");
@@ -273,7 +273,7 @@ TEST(GuiMenuScreens, OptionsShowTheCurrentVolumesAndSettings) {
   game.RunFrames(1);
   game.GUI().MusicVolumeDrag();
   EXPECT_EQ(engine.SoundEngine->MusicVolume, 100);
-  game.Find<TKSTrackBarButton>("GuiOptions_OptionsTrackBarSound_Button")->SetX(sound->X - 1000.0f);
+  game.Control<TKSTrackBarButton>("GuiOptions_OptionsTrackBarSound_Button").SetX(sound->X - 1000.0f);
   game.RunFrames(1);
   game.GUI().SoundVolumeDrag();
   EXPECT_EQ(engine.SoundEngine->FxVolume, 0);
@@ -333,7 +333,7 @@ TEST(GuiMenuScreens, StartProfileEditIsDrawnAboveEverything) {
   game.GUI().ShowGuiStartProfileEdit();
   EXPECT_EQ(game.Sprite("GuiStartProfileEdit_StartProfileEditPanel")->Z, 210);
   EXPECT_EQ(game.Sprite("GuiStartProfileEdit_StartProfileEditEdit")->Z, 211);
-  EXPECT_EQ(game.Find<TKSButton>("GuiStartProfileEdit_StartProfileEditOK")->Command, 13);
+  EXPECT_EQ(game.Control<TKSButton>("GuiStartProfileEdit_StartProfileEditOK").Command, 13);
 }
 
 // --- high scores ---------------------------------------------------------------------
@@ -350,7 +350,7 @@ TEST(GuiHighScores, FromTheProgressMapTheTableIsOnlyShown) {
   ASSERT_EQ(memo->LineCount, 6);
   EXPECT_EQ(memo->Line(0)->Text, "1. P0   900");
   EXPECT_TRUE(HighlightedLines(*memo, game.GUI().HoverColor).empty());
-  EXPECT_EQ(game.Find<TKSButton>("GuiHighScores_HighScoresOK")->Command, 38);
+  EXPECT_EQ(game.Control<TKSButton>("GuiHighScores_HighScoresOK").Command, 38);
 }
 
 TEST(GuiHighScores, OtherwiseTheScoreEntersAndIsHighlighted) {
@@ -365,7 +365,7 @@ TEST(GuiHighScores, OtherwiseTheScoreEntersAndIsHighlighted) {
   EXPECT_EQ(memo->Line(2)->Text, "3. Ada   750");
   EXPECT_EQ(HighlightedLines(*memo, game.GUI().HoverColor), std::vector<int>{2});
   EXPECT_EQ(memo->Line(0)->Color, game.GUI().DimColor);
-  EXPECT_EQ(game.Find<TKSButton>("GuiHighScores_HighScoresOK")->Command, 5);
+  EXPECT_EQ(game.Control<TKSButton>("GuiHighScores_HighScoresOK").Command, 5);
 
   // Opened again, the same score enters again.
   HideAndRelease(game, &TKSBasicGUI::HideGuiHighScores);
@@ -430,7 +430,7 @@ TEST(GuiGameScreens, TrophyNoticeOfAnUnknownNumberHasEmptyLines) {
   EXPECT_EQ(game.Sprite("GuiTrophy_GuiTrophyImage1")->ImageName, "coinback.trophy");
   EXPECT_EQ(game.Sprite("GuiTrophy_GuiTrophyImage2")->ImageName, "coin5.trophy");
   EXPECT_EQ(game.Sprite("GuiTrophy_GuiTrophyImage2")->Z, 103);
-  EXPECT_EQ(game.Find<TKSButton>("GuiTrophy_GuiTrophyButton")->Command, 74);
+  EXPECT_EQ(game.Control<TKSButton>("GuiTrophy_GuiTrophyButton").Command, 74);
 }
 
 TEST(GuiGameScreens, StoryPageNamesTheProfileAndDoesNotGrowIn) {
@@ -452,7 +452,7 @@ TEST(GuiGameScreens, StoryPageNamesTheProfileAndDoesNotGrowIn) {
   EXPECT_LT(memo->Alpha, 255);  // still fading in ...
   EXPECT_FLOAT_EQ(memo->ScaleX, 1.0f);  // ... at full size
   EXPECT_FLOAT_EQ(memo->ScaleY, 1.0f);
-  EXPECT_EQ(game.Find<TKSButton>("GuiGameStory_GameStoryNext")->Command, 39);
+  EXPECT_EQ(game.Control<TKSButton>("GuiGameStory_GameStoryNext").Command, 39);
 }
 
 TEST(GuiGameScreens, HintsUseTheSharedTitleAndButtonText) {

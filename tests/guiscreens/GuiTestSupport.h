@@ -2,6 +2,7 @@
 // A real headless game with the GUI catalogue and one profile, the command sequencer
 // held still so only the test builds screens.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,13 @@ class TGuiGame {
   template <typename T>
   T* Find(std::string_view name) const {
     return dynamic_cast<T*>(Sprite(name));
+  }
+  // The named control; a missing one fails the test by an exception, not a crash.
+  template <typename T>
+  T& Control(std::string_view name) const {
+    T* control = Find<T>(name);
+    if (control == nullptr) throw std::runtime_error("no control \"" + std::string(name) + "\" of the expected kind");
+    return *control;
   }
   // The control names a screen's frame lists, in order; empty when there is no frame.
   std::vector<std::string> ChildrenOf(std::string_view screen) const;
