@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "sound/KSSampleFormat.h"
+
 namespace {
 
 constexpr int CentrePan = 50;
@@ -73,6 +75,8 @@ int TKSMixerBackend::NewHandle() {
 
 int TKSMixerBackend::LoadSample(std::span<const std::uint8_t> bytes, TSampleUse use) {
   if (bytes.empty() || bytes.size() > MaxSampleBytes) return SoundErrorBadData;
+  constexpr std::size_t outputBytesPerSecond = std::size_t{OutputRate} * OutputChannels * 2;
+  if (!SampleBytesAcceptable(bytes, outputBytesPerSecond)) return SoundErrorBadData;
   TSample sample;
   if (use == TSampleUse::Stream) {
     sample.Bytes.assign(bytes.begin(), bytes.end());
