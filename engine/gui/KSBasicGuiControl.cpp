@@ -56,6 +56,13 @@ void TKSBasicGuiControl::Kill() {
 
 void TKSBasicGuiControl::SetEnabled(bool enabled) { Enabled = enabled; }
 
+void TKSBasicGuiControl::ShowEnabledState(bool enabled, const std::string& normalImage,
+                                          const std::string& disabledImage) {
+  Enabled = enabled;
+  SetImageName(enabled ? normalImage : disabledImage);
+  if (!enabled) GuiSetPanelCursor(KSCursorDefault);
+}
+
 void TKSBasicGuiControl::StartFadeIn() { FadeIn(255, 255, 255, static_cast<float>(GuiStyle().FadeSpeed)); }
 
 void TKSBasicGuiControl::PopIn(float delta) {

@@ -43,6 +43,9 @@ class TKSBasicGuiControl : public TFaderSprite {
  protected:
   // White fade-in at the style's FadeSpeed, as every control starts.
   void StartFadeIn();
+  // Enabled := enabled with the matching picture; a disabled control gives the pointer
+  // back its default shape, since it no longer reacts under it.
+  void ShowEnabledState(bool enabled, const std::string& normalImage, const std::string& disabledImage);
   // The fade step, then ApplyPopInScale.
   void PopIn(float delta);
   // Both scales := sin(alpha / 255 * pi / 2): grows while fading in, shrinks while out.

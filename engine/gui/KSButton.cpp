@@ -67,15 +67,7 @@ void TKSButton::OnMouseUp() {
   X -= 2.0f;
 }
 
-void TKSButton::SetEnabled(bool enabled) {
-  Enabled = enabled;
-  if (enabled) {
-    SetImageName(ImageNormal);
-  } else {
-    SetImageName(ImageDisabled);
-    GuiSetPanelCursor(KSCursorDefault);
-  }
-}
+void TKSButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }
 
 void TKSButton::SetActive(bool active) {
   Active = active;

@@ -75,15 +75,7 @@ void TKSUpDownButton::OnMouseUp() {
   Y -= 1.0f;
 }
 
-void TKSUpDownButton::SetEnabled(bool enabled) {
-  Enabled = enabled;
-  if (enabled) {
-    SetImageName(ImageNormal);
-  } else {
-    SetImageName(ImageDisabled);
-    GuiSetPanelCursor(KSCursorDefault);
-  }
-}
+void TKSUpDownButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }
 
 void TKSUpDownButton::Kill() {
   OnClick = nullptr;
@@ -142,15 +134,7 @@ void TKSTrackButton::OnMouseUp() {
   Pressed = false;
 }
 
-void TKSTrackButton::SetEnabled(bool enabled) {
-  Enabled = enabled;
-  if (enabled) {
-    SetImageName(ImageNormal);
-  } else {
-    SetImageName(ImageDisabled);
-    GuiSetPanelCursor(KSCursorDefault);
-  }
-}
+void TKSTrackButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }
 
 void TKSTrackButton::Kill() {
   OnClick = nullptr;

@@ -75,12 +75,4 @@ void TKSProfilePanel::OnMouseUp() {
   if (Enabled) GuiStartCommand(Command);
 }
 
-void TKSProfilePanel::SetEnabled(bool enabled) {
-  Enabled = enabled;
-  if (enabled) {
-    SetImageName(ImageEnabled);
-  } else {
-    SetImageName(ImageDisabled);
-    GuiSetPanelCursor(KSCursorDefault);
-  }
-}
+void TKSProfilePanel::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageEnabled, ImageDisabled); }

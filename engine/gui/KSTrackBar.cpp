@@ -59,15 +59,7 @@ void TKSTrackBarButton::OnMouseUp() {
   Pressed = false;
 }
 
-void TKSTrackBarButton::SetEnabled(bool enabled) {
-  Enabled = enabled;
-  if (enabled) {
-    SetImageName(ImageNormal);
-  } else {
-    SetImageName(ImageDisabled);
-    GuiSetPanelCursor(KSCursorDefault);
-  }
-}
+void TKSTrackBarButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }
 
 void TKSTrackBarButton::Kill() {
   OnRelease = nullptr;
