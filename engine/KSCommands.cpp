@@ -23,6 +23,7 @@
 #include "game/KSGameEnd.h"
 #include "game/KSGameMenu.h"
 #include "game/KSGameOver.h"
+#include "game/KSGameProgress.h"
 #include "game/KSGameStory.h"
 #include "game/KSGameStory2.h"
 #include "game/KSGameTutorial.h"
@@ -1087,7 +1088,12 @@ void TKSEngine::CommandProgressMap() {
       GUI->ShowGuiGameProgress();
     }
   }
-  // T2: the scene "GameProgress" (TKSGameProgress, bonus display at kind 2), once the progress map unit exists.
+  if (t == 2) {
+    auto* map = new TKSGameProgress(SpriteEngine.get());
+    map->SetName("GameProgress");
+    map->StartTransition(TKSGameFrame::ModeFadeIn, kSceneStarted);
+    if (p && LevelKind(p->Progress) == 2) map->SetBonusTitle(true);
+  }
   if (t == 4) OpenCurtains();
   if (trophy != 0) {
     if (t == 5) PlayGameSound("magic.ogg");

@@ -14,6 +14,7 @@
 #include "KSUnit1.h"
 #include "KSUtils.h"
 #include "SceneTestGame.h"
+#include "game/KSGameProgress.h"
 #include "game/KSProfiles.h"
 #include "gui/KSBasicGUI.h"
 #include "gui/KSButton.h"
@@ -422,6 +423,21 @@ std::vector<CommandCase> JourneyCases() {
       {.Label = "C77_MapWithoutTrophy", .Command = 77, .Ticks = 5, .Sounds = {"maintheme.ogg", kOpen},
        .Present = {"GuiGameProgress"}, .Absent = {"GuiTrophy"}, .Done = true,
        .Check = [](TSceneGame& g) { EXPECT_EQ(g.CountClass("TKSParticleFireworks"), 0); }},
+      {.Label = "C77_MapScene", .Command = 77, .Present = {"GameProgress"}, .Transitions = {{"GameProgress", 0, 66}},
+       .Check = [](TSceneGame& g) {
+         auto* map = g.Find<TKSGameProgress>("GameProgress");
+         ASSERT_NE(map, nullptr);
+         EXPECT_FALSE(map->BonusStep);
+         EXPECT_EQ(g.Count("GameProgress"), 1);
+       },
+       .NeedsImages = {TKSGameProgress::Picture, "europe.progress"}},
+      {.Label = "C77_MapSceneBeforeABonusLevel", .Command = 77, .Profile = ProfileState{.Progress = 14},
+       .Check = [](TSceneGame& g) {
+         auto* map = g.Find<TKSGameProgress>("GameProgress");
+         ASSERT_NE(map, nullptr);
+         EXPECT_TRUE(map->BonusStep);
+       },
+       .NeedsImages = {TKSGameProgress::Picture, "northamerica.progress"}},
       {.Label = "C77_LowestTrophyDue", .Command = 77, .Profile = ProfileState{.Points = 20001, .Trophies = {1, 2}},
        .Ticks = 6, .Sounds = {"magic.ogg"}, .Present = {"GuiTrophy"}, .Done = true, .Dimmer = Dim::On,
        .Check = [](TSceneGame& g) {
