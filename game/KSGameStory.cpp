@@ -29,9 +29,11 @@ T* MakeDecoration(TSpriteEngine* engine, const char* name, const std::string& im
 TKSStoryScene::TKSStoryScene(TSprite* parent, const TKSStoryCast& cast) : TKSGameFrame(parent) {
   Title = Tr("GameStory Title");
   CreateDecorations(cast);
-  // The sky shares the frame's Z; moving the frame behind it in the draw list keeps
-  // the title drawn over the sky.
-  SetZ(Z);
+  // The sky shares the frame's Z and, created later, would be drawn over it; a Z
+  // change puts the frame after its equals again.
+  const int z = Z;
+  SetZ(z + 1);
+  SetZ(z);
 }
 
 void TKSStoryScene::CreateDecorations(const TKSStoryCast& cast) {

@@ -64,9 +64,11 @@ TKSTutorialScene::TKSTutorialScene(TSprite* parent, const TSetup& setup)
   back->SetX(400.0f);
   back->SetY(300.0f);
   back->SetZ(0);
-  // The sky shares the frame's Z; moving the frame behind it in the draw list keeps
-  // the picture over the sky.
-  SetZ(Z);
+  // The sky shares the frame's Z and, created later, would be drawn over it; a Z
+  // change puts the frame after its equals again.
+  const int z = Z;
+  SetZ(z + 1);
+  SetZ(z);
   Label1 = setup.Labels[0];
   Label2 = setup.Labels[1];
   Label3 = setup.Labels[2];

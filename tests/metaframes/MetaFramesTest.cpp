@@ -53,6 +53,17 @@ struct TMetaGame {
     return shown ? Game.Find<TKSGameFrame>(frame) : nullptr;
   }
   bool Loaded(const std::string& image) const { return Game.Engine().Images->IndexOf(image) >= 0; }
+  // Whether the sprite named first is drawn before the one named second.
+  bool DrawnBefore(const std::string& first, const std::string& second) const {
+    const auto& list = Game.Engine().SpriteEngine->DrawList();
+    int a = -1, b = -1;
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+      if (list[static_cast<std::size_t>(i)]->IsDead()) continue;
+      if (list[static_cast<std::size_t>(i)]->Name == first) a = i;
+      if (list[static_cast<std::size_t>(i)]->Name == second) b = i;
+    }
+    return a >= 0 && b >= 0 && a < b;
+  }
 };
 
 }  // namespace
@@ -130,6 +141,7 @@ TEST(MetaFrames, ControlTutorialShowsTheMousePictureWithItsLabels) {
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->ImageName, "sky.sky");
   EXPECT_EQ(back->Alpha, tutorial->Alpha);
+  EXPECT_TRUE(meta.DrawnBefore(TKSGameTutorial::BackSprite, "GameTutorial"));  // the sky behind the picture
   ASSERT_TRUE(meta.Game.Engine().Device->SaveScreenshot("metaframes_tutorial.png"));
 }
 
@@ -222,6 +234,7 @@ TEST_P(StoryScene, DecorationsFollowTheFrameAndTheWheelsTurn) {
   auto* story = dynamic_cast<TKSStoryScene*>(meta.Open(c.Command, c.Frame));
   ASSERT_NE(story, nullptr);
   EXPECT_EQ(story->Title, Tr("GameStory Title"));
+  EXPECT_TRUE(meta.DrawnBefore(TKSStoryScene::BackSprite, c.Frame));  // the sky behind the title
   auto* player = meta.Game.Find<TAnimatedSprite>(TKSStoryScene::PlayerSprite);
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(player->ImageName, c.Player);

@@ -59,14 +59,16 @@ void SoftCloud(cairo_t* cr, double x, double y, double s, double alpha, unsigned
 void Sky(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, h);
   LinearSource(cr, 0, 0, 0, h,
-               {{0, Hex(0x3f7fc4)}, {0.45, Hex(0x7fb3e2)}, {0.8, Hex(0xcfe3ef)}, {1, Hex(0xfbe7c2)}});
+               {{0, Hex(0x2c64ad)}, {0.4, Hex(0x5f98d2)}, {0.78, Hex(0xa9cde6)}, {1, Hex(0xf4dfb8)}});
   cairo_fill(cr);
   cairo_rectangle(cr, 0, 0, w, h);
-  RadialGlow(cr, 90, 60, 420, Hex(0xfff4d6), 0.55, 0.0);
+  RadialGlow(cr, 70, 40, 380, Hex(0xfff0cc), 0.45, 0.0);
   cairo_fill(cr);
-  const double clouds[][4] = {{150, 110, 95, 0.95}, {560, 80, 120, 0.9},  {380, 230, 70, 0.7},
-                              {700, 260, 80, 0.75}, {90, 330, 75, 0.65},  {480, 400, 100, 0.6},
-                              {760, 470, 70, 0.5},  {230, 500, 90, 0.5}};
+  // Clouds keep to the corners and the lower band, clear of the texts the scenes
+  // draw at the top and in the middle.
+  const double clouds[][4] = {{70, 95, 70, 0.8},   {735, 80, 75, 0.8},  {690, 250, 55, 0.55},
+                              {60, 430, 60, 0.55}, {170, 540, 95, 0.7}, {520, 560, 110, 0.65},
+                              {770, 500, 60, 0.6}};
   unsigned seed = 11;
   for (const auto& c : clouds) SoftCloud(cr, c[0], c[1], c[2], c[3], seed++);
 }
@@ -511,7 +513,7 @@ void CatapultBody(cairo_t* cr, double cx, double cy, double swing, double s = 1)
   // The arm: from the pivot, lying back to the left when cocked, upright against the
   // stop bar when thrown.
   const TPt pivot = at(-6, 36);
-  const double angle = (-170 + swing * 108) * M_PI / 180;  // screen angle, 0 right, negative up
+  const double angle = (-156 + swing * 94) * M_PI / 180;  // screen angle, 0 right, negative up
   const double length = 64 * s;
   const TPt tip = {pivot.X + std::cos(angle) * length, pivot.Y + std::sin(angle) * length};
   const TPt tail = {pivot.X - std::cos(angle) * 10 * s, pivot.Y - std::sin(angle) * 10 * s};
@@ -981,32 +983,58 @@ void MouseTutorial(cairo_t* cr, double w, double) {
   Limb(cr, {{606, 126}, {618, 138}}, 3, Brass);
 }
 
-// The keyboard tutorial: the same moves on the keys.
+// A small horseshoe: mounting and leaving the horse.
+void HorseshoeIcon(cairo_t* cr, double cx, double cy, double r) {
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, M_PI * 0.8, M_PI * 2.2);
+  SetColor(cr, Ink);
+  cairo_set_line_width(cr, r * 0.75);
+  cairo_stroke_preserve(cr);
+  LinearSource(cr, 0, cy - r, 0, cy + r, {{0, BrassShine}, {0.5, Gold}, {1, BrassDark}});
+  cairo_set_line_width(cr, r * 0.5);
+  cairo_stroke(cr);
+}
+
+// The keyboard tutorial: the same moves on the keys (no labels are drawn over it, so
+// the picture tells the moves by itself).
 void KeyTutorial(cairo_t* cr, const TArtFonts& fonts, double w, double) {
   Board(cr, 14, 34, w - 28, 314);
-  GroundStrip(cr, 300, 500, 300);
-  DiagramHero(cr, 400, 302, 1.4);
-  // Arrow keys on the left, WASD on the right of them.
-  const double kx = 64, ky = 150, k = 46;
-  KeyCap(cr, fonts, kx + k + 4, ky, k, k, "\u2191", 22);
-  KeyCap(cr, fonts, kx, ky + k + 4, k, k, "\u2190", 22);
-  KeyCap(cr, fonts, kx + k + 4, ky + k + 4, k, k, "\u2193", 22);
-  KeyCap(cr, fonts, kx + 2 * (k + 4), ky + k + 4, k, k, "\u2192", 22);
-  Caption(cr, fonts, "/", kx + 3 * (k + 4) + 10, ky + 1.6 * k, 26);
-  const double wx = kx + 3 * (k + 4) + 26;
-  KeyCap(cr, fonts, wx + k + 4, ky, k, k, "W");
-  KeyCap(cr, fonts, wx, ky + k + 4, k, k, "A");
-  KeyCap(cr, fonts, wx + k + 4, ky + k + 4, k, k, "S");
-  KeyCap(cr, fonts, wx + 2 * (k + 4), ky + k + 4, k, k, "D");
-  // Space to jump, Ctrl to strike, Enter for the horse.
-  KeyCap(cr, fonts, 560, 70, 190, 46, "Space");
-  Arrow(cr, {555, 93}, {450, 150}, Hex(0xe8b040), 7);
-  KeyCap(cr, fonts, 600, 160, 90, 46, "Ctrl");
-  Arrow(cr, {596, 183}, {470, 215}, Hex(0xe06a40), 7);
-  KeyCap(cr, fonts, 600, 250, 90, 46, "Enter");
-  Arrow(cr, {596, 273}, {470, 280}, Hex(0x4a8ae0), 7);
-  Arrow(cr, {262, 250}, {330, 250}, Hex(0x4a8ae0), 7);
-  Caption(cr, fonts, "\u2190 \u2192  A D", 180, 80, 24);
+  GroundStrip(cr, 330, 560, 300);
+  DiagramHero(cr, 445, 302, 1.4);
+  // Arrow keys, then WASD: walk, look up, crouch.
+  const double kx = 40, ky = 150, k = 44;
+  const auto cluster = [&](double x, const char* up, const char* left, const char* down, const char* right,
+                           double size) {
+    KeyCap(cr, fonts, x + k + 4, ky, k, k, up, size);
+    KeyCap(cr, fonts, x, ky + k + 4, k, k, left, size);
+    KeyCap(cr, fonts, x + k + 4, ky + k + 4, k, k, down, size);
+    KeyCap(cr, fonts, x + 2 * (k + 4), ky + k + 4, k, k, right, size);
+  };
+  cluster(kx, "\u2191", "\u2190", "\u2193", "\u2192", 22);
+  Caption(cr, fonts, "/", kx + 3 * (k + 4) + 11, ky + 1.6 * k, 26);
+  cluster(kx + 3 * (k + 4) + 24, "W", "A", "S", "D", 16);
+  Arrow(cr, {200, 270}, {120, 270}, Hex(0x4a8ae0), 7);
+  Arrow(cr, {212, 270}, {292, 270}, Hex(0x4a8ae0), 7);
+  // Space: jump (the arc over the hero).
+  KeyCap(cr, fonts, 560, 64, 190, 46, "Space");
+  cairo_move_to(cr, 372, 296);
+  cairo_curve_to(cr, 384, 96, 506, 96, 518, 288);
+  const double dash[] = {6, 6};
+  cairo_set_dash(cr, dash, 2, 0);
+  SetColor(cr, Hex(0xe8b040), 0.95);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  Arrow(cr, {556, 88}, {470, 150}, Hex(0xe8b040), 7);
+  // Ctrl: strike with the sword.
+  KeyCap(cr, fonts, 620, 156, 96, 46, "Ctrl");
+  Limb(cr, {{548, 206}, {596, 170}}, 4, Hex(0xdfe6f0));
+  Limb(cr, {{540, 198}, {554, 212}}, 3, Brass);
+  Arrow(cr, {616, 182}, {582, 190}, Hex(0xe06a40), 6);
+  // Enter: mount or leave the horse.
+  KeyCap(cr, fonts, 620, 246, 96, 46, "Enter");
+  HorseshoeIcon(cr, 576, 268, 11);
+  Arrow(cr, {616, 270}, {596, 270}, Hex(0x4a8ae0), 6);
 }
 
 // The catapult tutorial: press above the catapult for more power, below for less, on
@@ -1024,11 +1052,11 @@ void BonusTutorial(cairo_t* cr, double w, double) {
   Arrow(cr, {556, 236}, {612, 236}, Hex(0x4a8ae0));
   Arrow(cr, {560, 150}, {560, 96}, Hex(0x60c050), 8);
   Arrow(cr, {560, 200}, {560, 270}, Hex(0xe06a40), 8);
-  ClickMark(cr, 140, 226);
-  ClickMark(cr, 740, 226);
-  ClickMark(cr, 490, 96);
-  ClickMark(cr, 490, 284);
-  ClickMark(cr, 452, 206, 0.8);
+  // Pointers clear of where the labels go.
+  ClickMark(cr, 52, 222);
+  ClickMark(cr, 648, 222);
+  ClickMark(cr, 348, 74);
+  ClickMark(cr, 348, 276);
 }
 
 // ---------------------------------------------------------------- game over and end
@@ -1106,7 +1134,7 @@ void GameOverPicture(cairo_t* cr, double w, double h) {
     SetColor(cr, Hex(0xfff4e0), random.Range(0.3, 0.8));
     cairo_fill(cr);
   }
-  for (const auto& [x, y, a] : {std::tuple{200.0, 150.0, 0.35}, std::tuple{610.0, 110.0, 0.3}}) {
+  for (const auto& [x, y, a] : {std::tuple{200.0, 150.0, 0.62}, std::tuple{610.0, 110.0, 0.58}}) {
     cairo_save(cr);
     cairo_push_group(cr);
     SoftCloud(cr, x, y, 110, 1.0, static_cast<unsigned>(x));
@@ -1125,19 +1153,38 @@ void GameOverPicture(cairo_t* cr, double w, double h) {
   cairo_fill_preserve(cr);
   Outline(cr, Ink, 1.6);
   Limb(cr, {{400, 345}, {400, 250}}, 7, Hex(0xb8c0cc));
-  Limb(cr, {{378, 262}, {422, 262}}, 6, Brass);
   Limb(cr, {{400, 262}, {400, 230}}, 5, Hex(0x5a3020));
   Circle(cr, 400, 226, 5);
   FillOutline(cr, BrassLight, Ink, 1.2);
+  // The cloak hung over the cross-guard, falling in folds onto the mound.
   cairo_new_path(cr);
-  cairo_move_to(cr, 386, 268);
-  cairo_curve_to(cr, 360, 290, 366, 320, 350, 350);
-  cairo_curve_to(cr, 380, 356, 420, 356, 446, 350);
-  cairo_curve_to(cr, 430, 320, 440, 290, 414, 268);
+  cairo_move_to(cr, 380, 266);
+  cairo_curve_to(cr, 392, 258, 408, 258, 420, 266);
+  cairo_curve_to(cr, 440, 290, 446, 322, 462, 352);
+  cairo_curve_to(cr, 446, 358, 430, 352, 418, 356);
+  cairo_curve_to(cr, 404, 360, 392, 352, 378, 357);
+  cairo_curve_to(cr, 364, 360, 350, 354, 338, 352);
+  cairo_curve_to(cr, 354, 322, 360, 290, 380, 266);
   cairo_close_path(cr);
-  VerticalGradient(cr, 268, 352, hero::Cloak, hero::CloakDark);
+  SoftShadow(cr, 2, 3, 3, 0.4);
+  LinearSource(cr, 340, 262, 460, 356, {{0, hero::CloakLight}, {0.5, hero::Cloak}, {1, hero::CloakDark}});
   cairo_fill_preserve(cr);
   Outline(cr, Ink, 1.6);
+  for (const auto& [x0, x1] : {std::pair{392.0, 378.0}, std::pair{402.0, 404.0}, std::pair{410.0, 430.0}}) {
+    cairo_move_to(cr, x0, 272);
+    cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, 300, x1, 320, x1, 352);
+  }
+  SetColor(cr, hero::CloakDark, 0.8);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 384, 270);
+  cairo_curve_to(cr, 374, 292, 366, 316, 356, 346);
+  SetColor(cr, Hex(0xa8c8ff), 0.5);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  Limb(cr, {{378, 262}, {422, 262}}, 6, Brass);
+  Circle(cr, 400, 268, 4);
+  FillOutline(cr, BrassLight, Ink, 1.0);
   // Crows.
   const double birds[][3] = {{560, 190, 1.0}, {590, 210, 0.8}, {520, 222, 0.7}, {230, 230, 0.7}};
   for (const auto& b : birds) {
@@ -1242,12 +1289,15 @@ void HalfwayPicture(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
   Hill(cr, w, h, {330, 336, 326}, Hex(0xc85a30), Hex(0x8a3418), 0);
   Hill(cr, w, h, {380, 348, 392}, Hex(0xb04a24), Hex(0x5a2210), 1.8);
-  // Scrub bushes.
+  // Spiky tufts of desert grass.
   TRandom random(9);
-  for (int i = 0; i < 14; ++i) {
-    const double x = random.Range(20, 780), y = random.Range(470, 580);
-    Circle(cr, x, y, random.Range(6, 12));
-    FillOutline(cr, Hex(0x8a9a4a), Ink, 1.2);
+  for (int i = 0; i < 12; ++i) {
+    const double x = random.Range(20, 780), y = random.Range(480, 590), size = random.Range(14, 24);
+    for (int k = 0; k < 7; ++k) {
+      const double t = k / 6.0 - 0.5;
+      Blade(cr, {x + t * size * 0.8, y}, size * (1 - std::abs(t) * 0.8), t * 1.2, 3.2, Hex(0xc8c070),
+            Hex(0x7a8a3a));
+    }
   }
   // Velmor on the rise, facing home (left).
   cairo_save(cr);
@@ -1285,7 +1335,15 @@ void HomecomingPicture(cairo_t* cr, double w, double h) {
   HomeCastle(cr, 250, 312, 1.5);
   Bunting(cr, {190, 250}, {310, 250}, 20, 7);
   Hill(cr, w, h, {420, 372, 410}, Hex(0x8cc45a), Hex(0x4a7a2a), 1.6);
-  Bunting(cr, {520, 330}, {720, 300}, 26, 9);
+  // Flowers along the road home.
+  for (const auto& [x, y, poppies] : {std::tuple{60.0, 440.0, true}, std::tuple{700.0, 470.0, false},
+                                      std::tuple{40.0, 520.0, false}, std::tuple{730.0, 540.0, true}}) {
+    cairo_save(cr);
+    cairo_translate(cr, x - 45, y - 80);
+    if (poppies) Poppies(cr, 90, 80);
+    else Daisies(cr, 90, 80);
+    cairo_restore(cr);
+  }
   // Velmor arriving home on his horse.
   Rider(cr, 0.3, 600, 382, 1.2);
   TextRibbon(cr, 400);
