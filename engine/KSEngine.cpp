@@ -133,9 +133,12 @@ void TKSEngine::Startup() {
   // 10. Image archive.
   ImageArchive = MakeOwned<TKitArchive>();
   ImageArchive->FileName = DataFolder + "/images.ksdb";
-  ImageArchive->OpenMode = TKitArchiveMode::Update;
+  // Read-only: the game never writes its pictures, and an empty archive made in place
+  // of a missing one would only hide the missing file behind "image not found" errors.
+  ImageArchive->OpenMode = TKitArchiveMode::ReadOnly;
   if (!ImageArchive->Open()) {
-    throw std::runtime_error("Cannot open " + ImageArchive->FileName + ": " + ImageArchive->LastError());
+    throw std::runtime_error("Cannot open the game's pictures: " + ImageArchive->LastError() +
+                             " Reinstall the game's data folder.");
   }
 
   // 11.-13. Sound engine with every effect and music record.

@@ -1,5 +1,7 @@
 #include "gui/KSEdit.h"
 
+#include "kit/KitUtf8.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,7 +20,7 @@ int BigFont() { return ::Engine ? ::Engine->BigFont : -1; }
 bool Printable(char32_t ch) {
   if (ch < 0x20 || ch == 0x7F) return false;
   if (ch >= 0x80 && ch <= 0x9F) return false;
-  return !GuiEncodeCodePoint(ch).empty();
+  return !KitEncodeCodePoint(ch).empty();
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ void TKSEdit::InputChar(char32_t ch) {
   if (!selection && !(GuiTextWidth(BigFont(), Text, 1.0f) < limit)) return;
   if (selection) DeleteSelection();
   const int position = std::clamp(CaretPos, 0, Length());
-  Text.insert(GuiCodePointOffset(Text, position), GuiEncodeCodePoint(ch));
+  Text.insert(GuiCodePointOffset(Text, position), KitEncodeCodePoint(ch));
   CaretPos = position + 1;
   Anchor = CaretPos;
   TypingFeedback();

@@ -53,26 +53,6 @@ std::string GuiCodePointAt(std::string_view text, int index) {
   return std::string(text.substr(begin, end - begin));
 }
 
-std::string GuiEncodeCodePoint(char32_t code) {
-  std::string out;
-  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return out;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return out;
-}
 
 float GuiTextWidth(int fontIndex, std::string_view text, float scale) {
   TKitFont* font = EngineFont(fontIndex);

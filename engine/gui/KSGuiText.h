@@ -15,8 +15,6 @@ std::size_t GuiCodePointOffset(std::string_view text, int index);
 std::string GuiCodePointPrefix(std::string_view text, int count);
 // Code point index (0-based) as UTF-8 text; empty when out of range.
 std::string GuiCodePointAt(std::string_view text, int index);
-// The UTF-8 bytes of one code point (nothing for a value outside Unicode or a surrogate).
-std::string GuiEncodeCodePoint(char32_t code);
 
 // Measures with the engine's font fontIndex at scale (the font's own scale is left as it
 // was). A missing font measures 0.
