@@ -188,8 +188,10 @@ struct TArtFonts::TImpl {
   ~TImpl() {
     if (Serif) cairo_font_face_destroy(Serif);
     if (Sans) cairo_font_face_destroy(Sans);
-    // cairo may cache scaled fonts past the faces' last use; FreeType is released
-    // with the process, the faces with it.
+    // cairo caches scaled fonts past the faces' last use: empty its caches first, so
+    // no cached font outlives the FreeType faces, which go with their library.
+    cairo_debug_reset_static_data();
+    if (Library) FT_Done_FreeType(Library);
   }
 };
 

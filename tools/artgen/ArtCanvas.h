@@ -84,7 +84,8 @@ private:
 
 }  // namespace art
 
-// The two outline faces painted titles use; owns them for one art run.
+// The two outline faces painted titles use; owns them for one art run. It must be the
+// last cairo user to go: its end resets cairo's caches and releases FreeType.
 class TArtFonts {
 public:
   TArtFonts(const std::string& serifFile, const std::string& sansFile);
