@@ -911,7 +911,26 @@ void Troll(cairo_t* cr, double cx, double ground, double s) {
   LinearSource(cr, cx - 15 * s, ground - 55 * s, cx + 15 * s, ground - 18 * s, {{0, Mix(skin, Hex(0xffffff), 0.2)}, {1, skinDark}});
   cairo_fill_preserve(cr);
   Outline(cr, Ink, 1.6);
-  // Face looking left, ears, tusk.
+  // Belly, and the near arm hanging forward.
+  cairo_save(cr);
+  cairo_translate(cr, cx - 2 * s, ground - 28 * s);
+  cairo_scale(cr, 10 * s, 9 * s);
+  Circle(cr, 0, 0, 1);
+  cairo_restore(cr);
+  SetColor(cr, Hex(0xc8d89a), 0.7);
+  cairo_fill(cr);
+  Limb(cr, {{cx - 10 * s, ground - 40 * s}, {cx - 18 * s, ground - 28 * s}, {cx - 16 * s, ground - 20 * s}}, 5 * s,
+       skin);
+  // Face looking left, brow, ears, tusk.
+  cairo_move_to(cr, cx - 11 * s, ground - 47 * s);
+  cairo_line_to(cr, cx - 3 * s, ground - 45 * s);
+  Outline(cr, Ink, 1.8);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - 9 * s, ground - 32 * s);
+  cairo_line_to(cr, cx - 8 * s, ground - 36 * s);
+  cairo_line_to(cr, cx - 6 * s, ground - 31.5 * s);
+  cairo_close_path(cr);
+  FillOutline(cr, Hex(0xfff6e0), Ink, 0.8);
   Circle(cr, cx - 7 * s, ground - 42 * s, 2.2 * s);
   FillOutline(cr, Hex(0xfff6d0), Ink, 1.0);
   Circle(cr, cx - 7.6 * s, ground - 42 * s, 1.0 * s);
@@ -977,7 +996,7 @@ void MouseTutorial(cairo_t* cr, double w, double) {
   ClickMark(cr, 380, 268);
   GroundStrip(cr, 600, 760, 232);
   Troll(cr, 690, 234, 1.3);
-  ClickMark(cr, 676, 180);
+  ClickMark(cr, 706, 200);
   // The sword that the click on the enemy means.
   Limb(cr, {{612, 130}, {650, 102}}, 4, Hex(0xdfe6f0));
   Limb(cr, {{606, 126}, {618, 138}}, 3, Brass);
