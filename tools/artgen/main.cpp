@@ -14,6 +14,8 @@
 
 // The scene pictures around the journey (MetaArt.cpp).
 void AddMetaArt(TArtCatalogue& catalogue);
+// The progress map between steps (ProgressArt.cpp).
+void AddProgressArt(TArtCatalogue& catalogue);
 
 namespace {
 
@@ -76,6 +78,7 @@ TArtCatalogue Catalogue() {
   AddParticleArt(c);
   AddItemArt(c);
   AddMetaArt(c);
+  AddProgressArt(c);
   return c;
 }
 
