@@ -9,15 +9,25 @@ const std::vector<TFirstRunStep>& FirstRunSteps() {
       {12, "text " + kPlayerName, "GuiStartProfileEdit_StartProfileEditEdit"},
       {16, "click 400 400", "GuiStartProfileEdit_StartProfileEditOK"},  // Done: command 13
       {230, "click 657 540", "GuiMenu_MenuOptions"},                    // command 1
-      // Drag the music knob from 70 % (x 460) to the middle of its track.
+      // Drag the music knob from 70 % (x 460) to the middle of its track, slowly enough
+      // that the pointer stays on the knob, which plays the test sound on release.
       {270, "move 460 195", "GuiOptions_OptionsTrackBarMusic_Button"},
       {271, "down", ""},
-      {273, "move 440 195", ""},
-      {275, "move 420 195", ""},
-      {277, "move 400 195", ""},
-      {279, "up", ""},
-      {285, "click 400 360", "GuiOptions_OptionsCustomCursors"},  // command 32
-      {295, "click 400 450", "GuiOptions_OptionsDone"},           // command 11
+      {272, "move 455 195", ""},
+      {273, "move 450 195", ""},
+      {274, "move 445 195", ""},
+      {275, "move 440 195", ""},
+      {276, "move 435 195", ""},
+      {277, "move 430 195", ""},
+      {278, "move 425 195", ""},
+      {279, "move 420 195", ""},
+      {280, "move 415 195", ""},
+      {281, "move 410 195", ""},
+      {282, "move 405 195", ""},
+      {283, "move 400 195", ""},
+      {285, "up", ""},
+      {290, "click 400 360", "GuiOptions_OptionsCustomCursors"},  // command 32
+      {300, "click 400 450", "GuiOptions_OptionsDone"},           // command 11
       {330, "click 400 273", "GuiProfiles_ProfilesPanel"},        // the greeting's link: command 8
       {370, "click 400 310", "GuiMyProfiles_MyProfilesCreate"},   // command 16
       {410, "text " + kSecondName, "GuiNewProfileEdit_NewProfileEditEdit"},
@@ -38,7 +48,7 @@ std::vector<int> FirstRunCheckOffsets() {
   std::vector<int> offsets;
   for (const TFirstRunStep& step : FirstRunSteps())
     if (!step.Ready.empty()) offsets.push_back(step.Offset - 1);
-  for (int extra : {0, 14, 20, 24, 30, 60, 120, 224, 280, 287, 300, 369, 454, 458, 464, 509, 549, 589, 629, 639})
+  for (int extra : {0, 14, 20, 24, 30, 60, 120, 224, 287, 292, 305, 369, 454, 458, 464, 509, 549, 589, 629, 639})
     offsets.push_back(extra);
   for (int o = 641; o <= kFirstRunEndOffset; o += 3) offsets.push_back(o);
   return offsets;

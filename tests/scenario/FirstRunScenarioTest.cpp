@@ -65,7 +65,7 @@ TStartProbe ProbeStart(const fs::path& folder, bool windowed) {
 const std::vector<std::pair<std::string, int>>& ScreenShots() {
   static const std::vector<std::pair<std::string, int>> shots = {
       {"05_first_profile", 30},   {"06_name_typed", 14},        {"07_magic_dust", 120},
-      {"08_main_menu", 260},      {"09_options", 269},          {"10_options_changed", 290},
+      {"08_main_menu", 226},      {"09_options", 269},          {"10_options_changed", 296},
       {"11_profiles", 369},       {"12_new_profile", 414},      {"13_two_profiles", 469},
       {"14_delete_profile", 509}, {"15_one_profile_again", 549}, {"16_menu_again", 589},
       {"17_play_dialog", 629},    {"18_story", 740},
@@ -134,12 +134,12 @@ void FirstRun(const fs::path& folder, bool windowed) {
   const TDumpSprite* knobBefore = At(dumps, r + 269).Find("GuiOptions_OptionsTrackBarMusic_Button");
   ASSERT_NE(knobBefore, nullptr);
   EXPECT_FLOAT_EQ(knobBefore->X, 460.0f);
-  const TDumpSprite* knob = At(dumps, r + 280).Find("GuiOptions_OptionsTrackBarMusic_Button");
+  const TDumpSprite* knob = At(dumps, r + 287).Find("GuiOptions_OptionsTrackBarMusic_Button");
   ASSERT_NE(knob, nullptr);
   EXPECT_FLOAT_EQ(knob->X, 400.0f);
-  EXPECT_EQ(At(dumps, r + 280).Command, 1) << "the drag must not start a command";
-  EXPECT_EQ(At(dumps, r + 287).Command, 32);
-  EXPECT_EQ(At(dumps, r + 300).Command, 11);
+  EXPECT_EQ(At(dumps, r + 287).Command, 1) << "the drag must not start a command";
+  EXPECT_EQ(At(dumps, r + 292).Command, 32);
+  EXPECT_EQ(At(dumps, r + 305).Command, 11);
 
   // Profiles: the list, a second profile created and selected, the first selected by a
   // click, the second again, deleted; the player is current again.
@@ -173,7 +173,7 @@ void FirstRun(const fs::path& folder, bool windowed) {
   }
   EXPECT_TRUE(commands.count(21));
   EXPECT_TRUE(commands.count(72));
-  EXPECT_NE(At(dumps, r + 739).Find("GuiGameStory"), nullptr);
+  EXPECT_NE(At(dumps, r + 740).Find("GuiGameStory"), nullptr);
 
   for (const auto& [name, offset] : ScreenShots()) {
     const TScreenshot shot = LoadScreenshot(run.Screenshot(name));

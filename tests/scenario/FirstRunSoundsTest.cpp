@@ -60,7 +60,7 @@ TEST(FirstRunInProcess, SoundsMusicGreetingAndTheInactiveContinueButton) {
   while (engine.FrameCount < ready + kFirstRunEndOffset && !game.Closed()) {
     for (; next < events.size() && events[next].Frame <= engine.FrameCount + 1; ++next) game.Form().Inject(events[next]);
     if (game.RunFrames(1) == 0) break;
-    if (engine.FrameCount == ready + 260)
+    if (engine.FrameCount == ready + 225)
       if (auto* panel = Find<TKSProfilePanel>(game, "GuiProfiles_ProfilesPanel")) greeting = panel->Caption;
     if (engine.FrameCount == ready + 629)
       if (auto* button = Find<TKSButton>(game, "GuiPlay_PlayContinue")) continueInactive = !button->Active;
