@@ -22,6 +22,7 @@
 #include "gui/KSEdit.h"
 #include "gui/KSListBox.h"
 #include "gui/KSProfilePanel.h"
+#include "particles/KSParticleFireworks.h"
 
 namespace {
 
@@ -86,6 +87,17 @@ void SetEdit(TSceneGame& game, const char* screen, const char* edit, const std::
   auto* control = game.Find<TKSEdit>(edit);
   ASSERT_NE(control, nullptr);
   control->SetText(text);
+}
+
+// The trophy's burst: twenty sparks from the middle of the screen (the map has fireworks of its own).
+int TrophyBursts(TSceneGame& game) {
+  const TSpriteEngine& sprites = *game.Engine().SpriteEngine;
+  int count = 0;
+  for (int i = 0; i < sprites.Count(); ++i) {
+    const auto* burst = dynamic_cast<const TKSParticleFireworks*>(sprites.Items(i));
+    if (burst && !burst->IsDead() && burst->Count == 20 && burst->X == 400.0f && burst->Y == 300.0f) ++count;
+  }
+  return count;
 }
 
 int OkCommandOfHighScores(TSceneGame& game) {
@@ -422,7 +434,7 @@ std::vector<CommandCase> JourneyCases() {
        .NeedsImages = {"sky.sky", "game_tutorialbonus1.image"}},
       {.Label = "C77_MapWithoutTrophy", .Command = 77, .Ticks = 5, .Sounds = {"maintheme.ogg", kOpen},
        .Present = {"GuiGameProgress"}, .Absent = {"GuiTrophy"}, .Done = true,
-       .Check = [](TSceneGame& g) { EXPECT_EQ(g.CountClass("TKSParticleFireworks"), 0); }},
+       .Check = [](TSceneGame& g) { EXPECT_EQ(TrophyBursts(g), 0); }},
       {.Label = "C77_MapScene", .Command = 77, .Present = {"GameProgress"}, .Transitions = {{"GameProgress", 0, 66}},
        .Check = [](TSceneGame& g) {
          auto* map = g.Find<TKSGameProgress>("GameProgress");
@@ -444,7 +456,7 @@ std::vector<CommandCase> JourneyCases() {
          EXPECT_EQ(g.Engine().TrophyIndex, 3);
          EXPECT_EQ(g.Count("GuiTrophy"), 1);
          EXPECT_EQ(g.Find<TSprite>("GuiTrophy_GuiTrophyImage2")->ImageName, "coin3.trophy");
-         EXPECT_EQ(g.CountClass("TKSParticleFireworks"), 1);
+         EXPECT_EQ(TrophyBursts(g), 1);
          EXPECT_FALSE(Profile(g).Trophy[3]);  // recorded by the notice's OK (74)
        }},
       {.Label = "C77_PointsOnTheThresholdAreNotEnough", .Command = 77, .Profile = ProfileState{.Points = 3000},

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "KSCursor.h"
 #include "KSGameFrame.h"
 #include "KSGameScreen.h"
 #include "SceneTestGame.h"
@@ -59,6 +60,9 @@ TEST(ScenesStartup, FreshInstallRunsSplashLogoLoadingThenTheFirstProfileScreenAn
   EXPECT_TRUE(game.AskedFor("start.ogg"));
   EXPECT_TRUE(game.AskedFor("gamestart.ogg"));
   EXPECT_EQ(game.Find<TKSFadeScreen>("GameFader")->AmbientKind, 1);
+  // The shipped configuration asks for the game's own cursor.
+  EXPECT_EQ(engine.Cursor->DrawCursor, engine.Profiles->CustomCursors);
+  EXPECT_TRUE(engine.Profiles->CustomCursors);
   Screenshot(game, "startup_4_first_profile.png");
 
   // The dialog's Done button.
@@ -127,6 +131,18 @@ TEST(ScenesStartup, LeavingAndEnteringTheMenuAgainKeepsOneTitleAndThreeButterfli
   EXPECT_EQ(game.Count(TKSGameMenu::TitleSprite), 0);
   for (const char* name : TKSGameMenu::ButterflyNames) EXPECT_EQ(game.Count(name), 0) << name;
   EXPECT_EQ(game.Engine().Images->Find("game_title_en.image"), nullptr);
+}
+
+TEST(ScenesStartup, AMenuInALanguageWithoutItsOwnTitleShowsTheEnglishOne) {
+  TSceneGame game;
+  game.LoadScreenPictures();
+  game.AddProfile("Ada");
+  game.Engine().Language = "xx";
+  game.Start(71);
+  game.RunFrames(5);
+  auto* title = game.Find<TSprite>(TKSGameMenu::TitleSprite);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->ImageName, "game_title_en.image");
 }
 
 }  // namespace
