@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "KSEngine.h"
 #include "KSGameScreen.h"
@@ -12,6 +13,7 @@
 #include "gui/KSBasicGUI.h"
 #include "gui/KSEdit.h"
 #include "particles/KSParticleLabel.h"
+#include "particles/KSParticlePathdust.h"
 
 namespace {
 
@@ -78,6 +80,31 @@ TEST(CommandsSequencer, CountLevelsLeavesOutBonusLevels) {
   }
 }
 
+// Three emitters round the middle of the screen: the dust, then two of points above it.
+void ExpectMagicDust(TSceneGame& game) {
+  const TSpriteEngine& sprites = *game.Engine().SpriteEngine;
+  std::vector<const TKSParticlePathdust*> dust;
+  for (int i = 0; i < sprites.Count(); ++i) {
+    if (auto* d = dynamic_cast<const TKSParticlePathdust*>(sprites.Items(i)); d && !d->IsDead()) dust.push_back(d);
+  }
+  ASSERT_EQ(dust.size(), 3u);
+  EXPECT_EQ(dust[0]->DustImage, "dust.particle");
+  EXPECT_EQ(dust[0]->BlendingEffect, 1);
+  EXPECT_EQ(dust[0]->Z, 205);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_EQ(dust[i]->DustImage, "points.particle");
+    EXPECT_EQ(dust[i]->BlendingEffect, 5);
+    EXPECT_EQ(dust[i]->Z, 206);
+  }
+  for (const TKSParticlePathdust* d : dust) {
+    EXPECT_EQ(d->PointCount, 11);  // a closed circle of ten points
+    ASSERT_FALSE(d->Path.empty());
+    EXPECT_EQ(d->Path.front().X, 400.0f);
+    EXPECT_EQ(d->Path.front().Y, 505.0f);
+    EXPECT_EQ(d->PathSpeed, 0.15f);
+  }
+}
+
 // The first-profile screen's Done button.
 class FirstProfile : public ::testing::Test {
  protected:
@@ -108,7 +135,7 @@ TEST_F(FirstProfile, ANameMakesTheProfileShowsLoadingAndOpensOnTheMenu) {
   EXPECT_FALSE(game.AskedFor("magic.ogg"));
   game.RunFrames(1);
   EXPECT_TRUE(game.AskedFor("magic.ogg"));
-  EXPECT_EQ(game.CountClass("TKSParticlePathdust"), 3);
+  ExpectMagicDust(game);
   game.RunFrames(119);
   EXPECT_EQ(game.Engine().Command, 13);
   EXPECT_FALSE(game.AskedFor("curtain_open.wav"));
