@@ -609,12 +609,13 @@ void TKSEngine::RunCommand() {
       break;
     case 21:
       if (t == 1) {
-        Click();
         if (p && p->Continue) {
+          Click();
           gui.HideGuiPlay();
           gui.ShowGuiNewGame();
         } else {
           CloseCurtains();
+          Click();
           store.ResetProgress();
           gui.HideGuiProfiles();
           gui.HideGuiPlay();
