@@ -38,7 +38,7 @@ bool NoErrors(const std::string& stderrText) { return stderrText.find("sentinel:
 
 // The start-up chain without input up to the first-profile screen.
 struct TStartProbe {
-  std::int64_t Splash = -1, Logo = -1, Loading = -1, Ready = -1;
+  std::int64_t Splash = -1, Logo = -1, Loading = -1, LoadingShown = -1, Ready = -1;
 };
 
 TStartProbe ProbeStart(const fs::path& folder, bool windowed) {
@@ -51,11 +51,13 @@ TStartProbe ProbeStart(const fs::path& folder, bool windowed) {
   p.Splash = FirstFrame(dumps, [](const TEngineDump& d) { return d.Command == 67 && d.CountClass("TKSSplash") == 1; });
   p.Logo = FirstFrame(dumps, [](const TEngineDump& d) { return d.Command == 68 && d.Find("GameLogo"); });
   p.Loading = FirstFrame(dumps, [](const TEngineDump& d) { return d.Command == 69 && d.Find("GameLoading"); });
+  p.LoadingShown = FirstFrame(dumps, [](const TEngineDump& d) { return d.Shown("GameLoading"); });
   p.Ready = FirstProfileReadyFrame(dumps);
   EXPECT_GT(p.Splash, 0);
   EXPECT_GT(p.Logo, p.Splash);
   EXPECT_GT(p.Loading, p.Logo);
-  EXPECT_GT(p.Ready, p.Loading);
+  EXPECT_GE(p.LoadingShown, p.Loading);
+  EXPECT_GT(p.Ready, p.LoadingShown);
   // No profile exists until the player types one.
   for (const TEngineDump& d : dumps) EXPECT_EQ(d.ProfilesCount, 0) << "frame " << d.Frame;
   return p;
@@ -64,7 +66,7 @@ TStartProbe ProbeStart(const fs::path& folder, bool windowed) {
 // The screens of the first run: name and frame offset from the ready frame.
 const std::vector<std::pair<std::string, int>>& ScreenShots() {
   static const std::vector<std::pair<std::string, int>> shots = {
-      {"05_first_profile", 30},   {"06_name_typed", 14},        {"07_magic_dust", 120},
+      {"05_first_profile", 4},   {"06_name_typed", 14},        {"07_magic_dust", 120},
       {"08_main_menu", 226},      {"09_options", 269},          {"10_options_changed", 296},
       {"11_profiles", 369},       {"12_new_profile", 414},      {"13_two_profiles", 469},
       {"14_delete_profile", 509}, {"15_one_profile_again", 549}, {"16_menu_again", 589},
@@ -86,7 +88,7 @@ void FirstRun(const fs::path& folder, bool windowed) {
   run.Windowed(windowed).Script(FirstRunScript(r)).Frames(r + kFirstRunEndOffset);
   for (int offset : FirstRunCheckOffsets()) run.DumpAt(r + offset);
   run.ScreenshotAt(start.Splash + 40, "01_splash").ScreenshotAt(start.Logo + 60, "02_logo");
-  run.ScreenshotAt(start.Loading + 4, "03_loading").ScreenshotAt(r - 20, "04_curtains_closing");
+  run.ScreenshotAt(start.LoadingShown - 2, "03_loading").ScreenshotAt(r - 20, "04_curtains_closing");
   for (const auto& [name, offset] : ScreenShots()) run.ScreenshotAt(r + offset, name);
   const TChildResult result = run.Run();
   EXPECT_EQ(result.ExitStatus, 0) << result.Stderr;
@@ -183,8 +185,8 @@ void FirstRun(const fs::path& folder, bool windowed) {
   }
 }
 
-std::string ConfigValue(const std::string& key) {
-  const auto config = ReadPackedIni(fs::path(DataFolder()) / "config.dat", "config.ini", FreshFolder("config"));
+std::string ConfigValue(const std::string& key, const fs::path& work) {
+  const auto config = ReadPackedIni(fs::path(DataFolder()) / "config.dat", "config.ini", work);
   const auto it = config.find("GENERAL/" + key);
   return it == config.end() ? std::string() : it->second;
 }
@@ -198,7 +200,7 @@ void ExpectSavedPlayer(const fs::path& saveDir, const fs::path& work) {
   EXPECT_EQ(save.at("Profile_0/Continue"), "1");  // New Game began a game
   EXPECT_EQ(save.at("GENERAL/MusicVol"), "50");   // the knob's place in the middle of its track
   // The check box was toggled once from the configured default.
-  const std::string configured = ConfigValue("CustomCursors");
+  const std::string configured = ConfigValue("CustomCursors", work);
   ASSERT_FALSE(configured.empty());
   EXPECT_EQ(save.at("GENERAL/CustomCursors"), configured == "0" ? "1" : "0");
   EXPECT_EQ(save.count("Profile_1"), 0u);
@@ -266,4 +268,36 @@ TEST(FirstRun, InARealWindowTheSamePathLooksTheSame) {
   if (HasFatalFailure()) return;
   ExpectSavedPlayer(FirstRunSaves(folder), folder);
   std::cout << "window screenshots in " << (folder / "run").string() << '\n';
+}
+
+TEST(FirstRun, TheLoadingBarIsSeenFilling) {
+  GTEST_SKIP() << "known fault in engine/KSLoading.cpp (LoadEverything): the bar is shown, filled and hidden "
+                  "again inside one move step, so no rendered frame ever shows it";
+  const fs::path folder = FreshFolder("loading-bar");
+  const TStartProbe start = ProbeStart(folder / "probe", false);
+  TGameRun run(folder / "run");
+  run.Frames(start.LoadingShown + 60);
+  for (std::int64_t f = start.LoadingShown - 5; f <= start.LoadingShown + 50; ++f)
+    run.ScreenshotAt(f, "loading_" + std::to_string(f));
+  ASSERT_EQ(run.Run().ExitStatus, 0);
+  // The bar: white, 4 pixels high at y 572, from x 51 towards 749.
+  int framesWithBar = 0;
+  for (std::int64_t f = start.LoadingShown - 5; f <= start.LoadingShown + 50; ++f) {
+    const TScreenshot shot = LoadScreenshot(run.Screenshot("loading_" + std::to_string(f)));
+    if (shot.Valid() && shot.MeanLuma(51, 572, 40, 4) > 240.0) ++framesWithBar;
+  }
+  EXPECT_GT(framesWithBar, 0);
+}
+
+TEST(FirstRun, TheInactiveContinueButtonLooksInactive) {
+  GTEST_SKIP() << "known fault: TKSButton's ImageDisabled defaults to GUI_button.engine, its normal image, and the "
+                  "button's caption keeps its normal colour, so the inactive Continue button of GuiPlay looks "
+                  "exactly like the active New Game button (engine/gui/KSButton.*; no disabled button art in "
+                  "images.ksdb)";
+  const fs::path folder = FreshFolder("inactive-continue");
+  FirstRun(folder, false);
+  const TScreenshot play = LoadScreenshot(folder / "run" / "17_play_dialog.png");
+  ASSERT_TRUE(play.Valid());
+  // Continue (400, 330) must be clearly dimmer than New Game (400, 400): same size, 200 x 40.
+  EXPECT_LT(play.MeanLuma(300, 310, 200, 40), 0.8 * play.MeanLuma(300, 380, 200, 40));
 }
