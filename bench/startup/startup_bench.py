@@ -127,7 +127,17 @@ def run_to_menu(game, kspack, work, frames, window, env):
                 break
     if ready_frame is None:
         raise RuntimeError("the menu never became ready")
+    times["start"] = start
     return times[ready_frame] - start, ready_frame, rss, times
+
+
+def phases(times, ready_frame):
+    """Start-up to the first frame, the longest single frame (the loading screen's image
+    load), and the remaining frames up to the interactive menu, in ms."""
+    first = (times[1] - times["start"]) * 1000.0
+    gaps = [(times[n + 1] - times[n]) * 1000.0 for n in range(1, ready_frame) if n in times and n + 1 in times]
+    longest = max(gaps) if gaps else 0.0
+    return first, longest, sum(gaps) - longest
 
 
 def frame_time_ms(times, first, last):
@@ -161,6 +171,9 @@ def main():
             if rss:
                 rss_values.append(rss)
             menu_ms.append(frame_time_ms(times, frame, frame + opts.menu_frames - 1))
+            first, load, rest = phases(times, frame)
+            print(f"headless run {i + 1}: start-up to frame 1 {first:.0f} ms, image load frame {load:.0f} ms, "
+                  f"other {frame - 2} frames {rest:.0f} ms")
             print(f"headless run {i + 1}: menu interactive at frame {frame} after {seconds * 1000:.0f} ms; "
                   f"VmRSS {rss} KiB; menu frame mean {menu_ms[-1][0]:.2f} ms, median {menu_ms[-1][1]:.2f} ms, "
                   f"p95 {menu_ms[-1][2]:.2f} ms")
@@ -185,6 +198,8 @@ def window_figures(game, kspack, work, opts, env):
     env = {k: v for k, v in env.items() if k != "SDL_VIDEODRIVER"}
     seconds, frame, rss, times = run_to_menu(game, kspack, os.path.join(work, "w"), 300 + opts.menu_frames, True, env)
     mean, median, p95 = frame_time_ms(times, frame, frame + opts.menu_frames - 1)
+    first, load, rest = phases(times, frame)
+    print(f"window: start-up to frame 1 {first:.0f} ms, image load frame {load:.0f} ms, other frames {rest:.0f} ms")
     print(f"window ({os.environ.get('DISPLAY')}): menu interactive after {seconds * 1000:.0f} ms; VmRSS {rss} KiB; "
           f"menu frame mean {mean:.2f} ms, median {median:.2f} ms, p95 {p95:.2f} ms")
 
