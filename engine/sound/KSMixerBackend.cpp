@@ -89,6 +89,11 @@ int TKSMixerBackend::LoadSample(std::span<const std::uint8_t> bytes, TSampleUse 
     if (source == nullptr) return SoundErrorBadData;
     sample.Chunk.reset(Mix_LoadWAV_RW(source, 1));
     if (!sample.Chunk) return SoundErrorBadData;
+    // A decoder may stop part-way through a frame, and the mixer refuses to play such a
+    // chunk: keep the whole frames, and refuse a record that has none.
+    constexpr Uint32 frameBytes = OutputChannels * 2;
+    sample.Chunk->alen -= sample.Chunk->alen % frameBytes;
+    if (sample.Chunk->alen == 0) return SoundErrorBadData;
   }
   FLastSample = FLastSample == std::numeric_limits<int>::max() ? 1 : FLastSample + 1;
   // The vector's buffer moves with it, so the stream's source stays valid.

@@ -344,6 +344,21 @@ TEST_F(MixerBackend, BadBytesAreRefusedForEffectsAndStreams) {
   }
 }
 
+// A damaged Ogg record whose decoding ends part-way through a frame: as an effect it is
+// refused or plays, never a sample that loads and then cannot be played.
+TEST_F(MixerBackend, EffectsThatLoadAlwaysPlay) {
+  const auto damaged = ReadFixture("damaged-frames.ogg");
+  ASSERT_FALSE(damaged.empty());
+  const int sample = Backend->LoadSample(damaged, TSampleUse::Effect);
+  if (sample != SoundErrorBadData) {
+    ASSERT_GE(sample, 1);
+    EXPECT_GE(Backend->PlaySample(sample, TSoundPlayParams{}), 1);
+  }
+  const int tone = Backend->LoadSample(ReadFixture("tone.ogg"), TSampleUse::Effect);
+  ASSERT_GE(tone, 1);
+  EXPECT_GE(Backend->PlaySample(tone, TSoundPlayParams{}), 1);
+}
+
 TEST(SoundBackendFactory, FallsBackToSilenceWhenNoDeviceOpens) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   testing::internal::CaptureStderr();
