@@ -1,7 +1,7 @@
 // Loads arbitrary bytes as a sound effect and as a music stream through the mixer back
 // end on SDL's dummy audio driver, then plays, stops and unloads what loaded.
 // Checks: no crash or leak; a load gives a sample handle or the bad-data error; a loaded
-// sample plays, and once unloaded it addresses nothing.
+// effect plays, and once unloaded a sample addresses nothing.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -31,8 +31,10 @@ void LoadPlayUnload(TKSMixerBackend& backend, std::span<const std::uint8_t> byte
   const int sample = backend.LoadSample(bytes, use);
   Require(sample > 0 || sample == SoundErrorBadData);
   if (sample < 0) return;
+  // An effect is decoded whole at load and always plays; a stream is decoded as it plays,
+  // so one may still fail to start.
   const int channel = backend.PlaySample(sample, TSoundPlayParams{});
-  Require(channel > 0);
+  Require(channel > 0 || (use == TSampleUse::Stream && channel == SoundErrorDevice));
   backend.StopSample(sample);
   Require(backend.ChannelStatus(channel) == SoundStatusStopped);
   backend.UnloadSample(sample);
