@@ -383,7 +383,7 @@ TEST(GuiHighScores, AZeroScoreNeverEntersAFullTable) {
   Current(game).Points = 0;
   game.GUI().ShowGuiHighScores(5);
   EXPECT_EQ(TablePoints(profiles), (std::vector<int>{60, 50, 40, 30, 20, 10}));
-  EXPECT_TRUE(HighlightedLines(*game.Find<TKSMemo>("GuiHighScores_HighScoresMemo"), game.GUI().HoverColor).empty());
+  EXPECT_TRUE(HighlightedLines(game.Control<TKSMemo>("GuiHighScores_HighScoresMemo"), game.GUI().HoverColor).empty());
 }
 
 // --- in-game screens -----------------------------------------------------------------
