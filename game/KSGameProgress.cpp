@@ -236,6 +236,36 @@ void TKSGameProgress::CreateMemo() {
     }
   }
   memo->Layout();
+  if (memo->LineCount == 0) return;
+  // Ten lines of the small font are taller than the room below some of the places.
+  const float overflow = memo->TopY + MemoTextHeight(*memo) + MemoCardPaddingY / 2.0f - MemoBottomLimit;
+  if (overflow > 0.0f) {
+    memo->SetY(memo->Y - overflow);
+    memo->Layout();
+  }
+  CreateMemoCard(*memo);
+}
+
+float TKSGameProgress::MemoTextHeight(const TKSMemo& memo) {
+  float height = 0.0f;
+  for (const TLines& line : memo.Lines) {
+    height += GuiTextHeight(line.Font, line.Text, 1.0f) + static_cast<float>(memo.LineSpacing);
+  }
+  return height;
+}
+
+void TKSGameProgress::CreateMemoCard(const TKSMemo& memo) {
+  // The card's picture is stretched to the text block: the lines' widest width and
+  // their stacked heights (lines are laid out from TopY, one text height apart).
+  float widest = 0.0f;
+  for (const TLines& line : memo.Lines) widest = std::max(widest, GuiTextWidth(line.Font, line.Text, 1.0f));
+  const float height = MemoTextHeight(memo);
+  TFaderSprite* card = MakeMapSprite(Engine(), MemoCardName, MemoCardImage, memo.X, memo.TopY + height / 2.0f, 5, 1);
+  if (card->Width > 0 && card->Height > 0) {
+    card->ScaleX = (widest + MemoCardPaddingX) / static_cast<float>(card->Width);
+    card->ScaleY = (height + MemoCardPaddingY) / static_cast<float>(card->Height);
+  }
+  card->FadeIn(255, 255, 255, 3.0f);
 }
 
 void TKSGameProgress::SetBonusTitle(bool bonus) {
@@ -372,6 +402,7 @@ void TKSGameProgress::StartTransition(std::uint8_t mode, std::uint8_t nextComman
   }
   for (int n = 1; n <= DotCount; ++n) fadeOut(DotSpriteName(n));
   fadeOut(MemoName);
+  fadeOut(MemoCardName);
 }
 
 void TKSGameProgress::Kill() {
@@ -384,6 +415,7 @@ void TKSGameProgress::Kill() {
   release(PathName);
   for (int n = 1; n <= DotCount; ++n) release(DotSpriteName(n));
   if (auto* memo = FindSpriteAs<TKSMemo>(Engine(), MemoName)) memo->Kill();
+  release(MemoCardName);
   ::Engine->Images->Remove(::Engine->Images->IndexOf(Picture));
   TKSGameFrame::Kill();
 }

@@ -8,12 +8,22 @@
 #include <array>
 #include <string>
 
+class TKSMemo;
+
 class TKSGameProgress : public TKSGameFrame {
  public:
   static constexpr const char* Picture = "game_progress.image";
   static constexpr const char* ContinentName = "GameProgress_continent";
   static constexpr const char* PathName = "GameProgress_path";
   static constexpr const char* MemoName = "GameProgress_Memo";
+  // The dark card under the continent text, so the cream lines read over land and sea.
+  static constexpr const char* MemoCardName = "GameProgress_MemoCard";
+  static constexpr const char* MemoCardImage = "memo.progress";
+  // The continent text and its card keep above this line, clear of the journey label
+  // and the button bar under the map; a text that would run lower is raised.
+  static constexpr float MemoBottomLimit = 448.0f;
+  static constexpr float MemoCardPaddingX = 44.0f;
+  static constexpr float MemoCardPaddingY = 30.0f;
   static constexpr const char* CoinPrefix = "GameProgress_coin";
   static constexpr const char* DotPrefix = "GameProgress_dot";
   static constexpr int CoinCount = 8;
@@ -76,6 +86,9 @@ class TKSGameProgress : public TKSGameFrame {
   void CreatePath();
   void CreateDots();
   void CreateMemo();
+  void CreateMemoCard(const TKSMemo& memo);
+  // Height of the memo's stacked lines.
+  static float MemoTextHeight(const TKSMemo& memo);
   void RevealTrophies();
   void GrowPath();
   void SparkleAlongPath();

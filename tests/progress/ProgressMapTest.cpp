@@ -3,6 +3,7 @@
 // that it leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/KSGameProgress.h"
 #include "game/KSProfiles.h"
 #include "gui/KSBasicGUI.h"
+#include "gui/KSGuiText.h"
 #include "gui/KSMemo.h"
 #include "kit/KitDevice.h"
 #include "kit/KitImages.h"
@@ -184,8 +186,10 @@ TEST(ProgressMap, ContinentTextOnlyOnAContinentsFirstLevel) {
     EXPECT_EQ(memo->Z, 6);
     EXPECT_EQ(memo->ViewHeight, 500);
     EXPECT_FALSE(memo->Scrolling);
+    auto* card = game.Find<TFaderSprite>(TKSGameProgress::MemoCardName);
     if (!c.Word) {
       EXPECT_EQ(memo->LineCount, 0) << "Progress " << c.Progress;
+      EXPECT_EQ(card, nullptr) << "Progress " << c.Progress;
       continue;
     }
     ASSERT_EQ(memo->LineCount, 10) << "Progress " << c.Progress;
@@ -195,7 +199,27 @@ TEST(ProgressMap, ContinentTextOnlyOnAContinentsFirstLevel) {
     EXPECT_NE(memo->Line(9)->Text, prefix + "10") << "the text has a translation";
     EXPECT_EQ(memo->Line(0)->Color, game.Game.Engine().GUI->HoverColor);
     EXPECT_FLOAT_EQ(memo->X, c.X) << "Progress " << c.Progress;
-    EXPECT_FLOAT_EQ(memo->Y, c.Y) << "Progress " << c.Progress;
+    // At its place, or raised just enough to end above the label and the button bar.
+    float textHeight = 0.0f;
+    float widest = 0.0f;
+    for (const TLines& line : memo->Lines) {
+      textHeight += GuiTextHeight(line.Font, line.Text, 1.0f);
+      widest = std::max(widest, GuiTextWidth(line.Font, line.Text, 1.0f));
+    }
+    ASSERT_GT(textHeight, 0.0f);
+    const float bottom = memo->TopY + textHeight + TKSGameProgress::MemoCardPaddingY / 2.0f;
+    EXPECT_LE(bottom, TKSGameProgress::MemoBottomLimit + 0.01f) << "Progress " << c.Progress;
+    if (memo->Y != c.Y) {
+      EXPECT_LT(memo->Y, c.Y) << "Progress " << c.Progress;
+      EXPECT_NEAR(bottom, TKSGameProgress::MemoBottomLimit, 0.01f) << "Progress " << c.Progress;
+    }
+    // The card lies under the whole text block.
+    ASSERT_NE(card, nullptr) << "Progress " << c.Progress;
+    EXPECT_EQ(card->Z, 5);
+    EXPECT_FLOAT_EQ(card->X, memo->X);
+    EXPECT_NEAR(card->Y, memo->TopY + textHeight / 2.0f, 0.01f);
+    EXPECT_GE(card->Width * card->ScaleX, widest);
+    EXPECT_GE(card->Height * card->ScaleY, textHeight);
   }
 }
 
@@ -315,12 +339,13 @@ TEST(ProgressMap, BonusStepHasItsOwnTitleAndNoFireworks) {
 // ---- release
 
 TEST(ProgressMap, FadeOutReleasesEverySpriteAndThePicture) {
-  TMapGame game(30);
+  TMapGame game(29);  // a first step: the continent text and its card too
   game.Profile->Trophy[1] = true;
   game.Game.RunFrames(1);
   const int before = game.Sprites()->SpriteCount();
   TKSGameProgress& map = game.Open();
-  EXPECT_GE(game.Sprites()->SpriteCount(), before + 1 + 8 + 1 + 1 + 85 + 1);
+  EXPECT_GE(game.Sprites()->SpriteCount(), before + 1 + 8 + 1 + 1 + 85 + 1 + 1);
+  ASSERT_NE(game.Find<TSprite>(TKSGameProgress::MemoCardName), nullptr);
   game.Game.RunFrames(120);
   map.StartTransition(TKSGameFrame::ModeFadeOut, 66);
   auto* continent = game.Find<TFaderSprite>(TKSGameProgress::ContinentName);
@@ -336,7 +361,7 @@ TEST(ProgressMap, FadeOutReleasesEverySpriteAndThePicture) {
 }
 
 TEST(ProgressMap, KillTwiceReleasesOnce) {
-  TMapGame game(12);
+  TMapGame game(43);
   const int before = game.Sprites()->SpriteCount();
   TKSGameProgress& map = game.Open();
   game.Game.RunFrames(5);

@@ -56,8 +56,9 @@ struct TContinentShape {
 const std::vector<TContinentShape>& Continents() {
   static const std::vector<TContinentShape> shapes = {
       {"europe.progress", {450, 167},
-       {{372, 198}, {368, 176}, {384, 156}, {408, 146}, {422, 134}, {446, 130}, {470, 136}, {494, 138}, {514, 150},
-        {522, 170}, {512, 190}, {498, 204}, {478, 208}, {458, 216}, {436, 222}, {412, 226}, {388, 220}},
+       {{372, 198}, {368, 176}, {384, 156}, {408, 146}, {422, 134}, {442, 128}, {452, 120}, {464, 112},
+        {478, 116}, {480, 130}, {494, 138}, {514, 150}, {522, 170}, {512, 190}, {498, 204}, {478, 208},
+        {462, 214}, {458, 228}, {450, 238}, {442, 232}, {438, 220}, {412, 226}, {388, 222}},
        3},
       {"northamerica.progress", {197, 192},
        {{118, 196}, {124, 166}, {140, 142}, {168, 128}, {204, 122}, {236, 128}, {262, 146}, {272, 172},
@@ -70,8 +71,8 @@ const std::vector<TContinentShape>& Continents() {
         {242, 334}},
        7},
       {"antarctica.progress", {396, 469},
-       {{318, 482}, {326, 464}, {346, 454}, {372, 446}, {402, 442}, {432, 444}, {458, 448}, {478, 458},
-        {484, 474}, {470, 488}, {446, 496}, {418, 500}, {388, 502}, {358, 500}, {332, 494}},
+       {{318, 480}, {326, 464}, {346, 454}, {372, 446}, {402, 442}, {432, 444}, {458, 448}, {478, 458},
+        {484, 472}, {470, 484}, {446, 490}, {418, 494}, {388, 496}, {358, 495}, {332, 490}},
        11},
       {"africa.progress", {441, 295},
        {{396, 258}, {410, 240}, {434, 232}, {462, 234}, {488, 240}, {510, 252}, {522, 270}, {512, 292},
@@ -81,7 +82,7 @@ const std::vector<TContinentShape>& Continents() {
       {"asia.progress", {620, 214},
        {{532, 206}, {538, 176}, {558, 150}, {590, 134}, {630, 124}, {676, 122}, {718, 128}, {752, 142},
         {774, 164}, {772, 192}, {756, 216}, {740, 240}, {726, 264}, {706, 286}, {686, 280}, {668, 258},
-        {644, 250}, {616, 256}, {592, 262}, {570, 252}, {548, 236}},
+        {648, 254}, {640, 270}, {630, 282}, {620, 268}, {612, 256}, {592, 262}, {570, 252}, {548, 236}},
        17},
       {"australia.progress", {718, 354},
        {{664, 352}, {674, 334}, {694, 322}, {716, 316}, {740, 320}, {762, 334}, {774, 356}, {770, 382},
@@ -511,72 +512,158 @@ TLandPalette PaletteOf(int id) {
   }
 }
 
+// A small cottage with a red roof.
+void Cottage(cairo_t* cr, double x, double baseY, double s) {
+  cairo_rectangle(cr, x - 4 * s, baseY - 5 * s, 8 * s, 5 * s);
+  FillOutline(cr, Hex(0xf2e6cc), Ink, 0.8);
+  cairo_move_to(cr, x - 5.5 * s, baseY - 5 * s);
+  cairo_line_to(cr, x, baseY - 9.5 * s);
+  cairo_line_to(cr, x + 5.5 * s, baseY - 5 * s);
+  cairo_close_path(cr);
+  FillOutline(cr, Hex(0xc0462e), Ink, 0.8);
+}
+
+// A round bush of the outback or the savanna.
+void Bush(cairo_t* cr, double x, double baseY, double r, TRgb colour) {
+  for (const double dx : {-0.6, 0.6, 0.0}) {
+    Circle(cr, x + dx * r, baseY - r * (dx == 0.0 ? 1.1 : 0.8), r * 0.75);
+    RadialSource(cr, x + dx * r - r * 0.3, baseY - r * 1.3, 0, x + dx * r, baseY - r, r,
+                 {{0, Mix(colour, Hex(0xffffff), 0.3)}, {1, Mix(colour, Ink, 0.3)}});
+    cairo_fill_preserve(cr);
+    Outline(cr, Mix(colour, Ink, 0.7), 0.7);
+  }
+}
+
+// A stretch of crenellated wall following the points.
+void Wall(cairo_t* cr, const std::vector<TPt>& points) {
+  SmoothOpenPath(cr, points);
+  SetColor(cr, Ink);
+  cairo_set_line_width(cr, 4.2);
+  cairo_stroke(cr);
+  SmoothOpenPath(cr, points);
+  SetColor(cr, Hex(0xd8c49a));
+  cairo_set_line_width(cr, 2.4);
+  cairo_stroke(cr);
+  for (const TPt& p : points) {
+    cairo_rectangle(cr, p.X - 2.5, p.Y - 6, 5, 6);
+    FillOutline(cr, Hex(0xe4d2a8), Ink, 0.8);
+  }
+}
+
+// Whether the point lies inside the coast by at least margin, and clear of every dot
+// of the journey (the beads and rings are drawn over the land).
+bool FreeSpot(cairo_t* cr, const TContinentShape& shape, TPt p, double margin) {
+  CoastPath(cr, shape);
+  bool inside = true;
+  for (const TPt& d : {TPt{0, 0}, TPt{margin, 0}, TPt{-margin, 0}, TPt{0, margin}, TPt{0, -margin * 1.6}})
+    inside = inside && cairo_in_fill(cr, p.X + d.X, p.Y + d.Y);
+  cairo_new_path(cr);
+  if (!inside) return false;
+  for (const TPt& dot : kDots) {
+    if (std::hypot(dot.X - p.X, dot.Y - (p.Y - 4)) < 10) return false;
+  }
+  return true;
+}
+
+// Up to count spots spread over the land, at least spacing apart, bottom-most last so
+// props drawn in this order overlap from back to front.
+std::vector<TPt> ScatterSpots(cairo_t* cr, const TContinentShape& shape, int count, double spacing, unsigned seed,
+                              std::vector<TPt>& taken, double margin = 7) {
+  TRandom random(seed);
+  double x0, y0, x1, y1;
+  CoastPath(cr, shape);
+  cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_new_path(cr);
+  std::vector<TPt> spots;
+  for (int attempt = 0; attempt < count * 60 && static_cast<int>(spots.size()) < count; ++attempt) {
+    const TPt p = {random.Range(x0, x1), random.Range(y0, y1)};
+    if (!FreeSpot(cr, shape, p, margin)) continue;
+    const bool crowded = std::any_of(taken.begin(), taken.end(),
+                                     [&](const TPt& q) { return std::hypot(q.X - p.X, q.Y - p.Y) < spacing; });
+    if (crowded) continue;
+    spots.push_back(p);
+    taken.push_back(p);
+  }
+  std::sort(spots.begin(), spots.end(), [](const TPt& a, const TPt& b) { return a.Y < b.Y; });
+  return spots;
+}
+
+// Props of each continent: a few fixed landmarks, then scattered vegetation.
 void DrawProps(cairo_t* cr, int id, const TContinentShape& shape) {
+  std::vector<TPt> taken;
+  const auto scatter = [&](int count, double spacing, unsigned seed, const std::function<void(TPt, int)>& draw) {
+    int i = 0;
+    for (const TPt& p : ScatterSpots(cr, shape, count, spacing, seed, taken)) draw(p, i++);
+  };
   switch (id) {
     case Europe:
-      Hill(cr, 376, 432, 212, 16, Hex(0x9cd46a), Hex(0x5a9a3e));
-      Hill(cr, 448, 520, 200, 20, Hex(0x9cd46a), Hex(0x5a9a3e));
-      Hill(cr, 400, 470, 226, 14, Hex(0x8cc85e), Hex(0x4e8a36));
-      Mountain(cr, 462, 172, 26, 20, Hex(0x9a8e7e));
-      Mountain(cr, 478, 176, 20, 14, Hex(0x9a8e7e));
-      Castle(cr, 412, 183, 0.9);
-      Castle(cr, 497, 152, 0.75);
-      Pine(cr, 380, 192, 12, Hex(0x3f8a3a));
-      Pine(cr, 455, 146, 11, Hex(0x3f8a3a));
-      River(cr, {{420, 222}, {428, 210}, {446, 205}, {466, 198}, {486, 196}}, 1.4);
+      Hill(cr, 368, 430, 214, 16, Hex(0x9cd46a), Hex(0x5a9a3e));
+      Hill(cr, 440, 526, 206, 22, Hex(0x9cd46a), Hex(0x5a9a3e));
+      Hill(cr, 396, 470, 230, 14, Hex(0x8cc85e), Hex(0x4e8a36));
+      Mountain(cr, 506, 206, 26, 20, Hex(0x9a8e7e));
+      River(cr, {{420, 224}, {428, 212}, {446, 206}, {466, 200}, {486, 198}}, 1.4);
+      taken.insert(taken.end(), {{506, 202}});
+      scatter(3, 30, 101, [&](TPt p, int) { Castle(cr, p.X, p.Y, 0.85); });
+      scatter(6, 16, 103, [&](TPt p, int) { Cottage(cr, p.X, p.Y, 0.9); });
+      scatter(16, 10, 107, [&](TPt p, int i) { Pine(cr, p.X, p.Y, 11 + i % 3 * 2, Hex(0x3f8a3a)); });
       break;
     case NorthAmerica:
-      Mesa(cr, 214, 232, 34, 18);
-      Mesa(cr, 244, 258, 24, 14);
-      for (const TPt& p : {TPt{140, 180}, TPt{150, 170}, TPt{160, 160}, TPt{190, 150}, TPt{205, 143},
-                           TPt{232, 150}, TPt{246, 162}, TPt{178, 158}, TPt{132, 200}, TPt{226, 208}})
-        Pine(cr, p.X, p.Y, 15, Hex(0x2f6e3a));
-      River(cr, {{170, 140}, {178, 170}, {200, 205}, {196, 240}, {206, 262}}, 1.6);
-      Mountain(cr, 150, 230, 26, 22, Hex(0x8a7e74));
+      River(cr, {{170, 138}, {178, 170}, {200, 205}, {196, 240}, {206, 262}}, 1.6);
+      taken.insert(taken.end(), {{214, 232}, {244, 258}});
+      Mesa(cr, 214, 232, 40, 20);
+      Mesa(cr, 244, 258, 28, 15);
+      Mountain(cr, 146, 232, 30, 26, Hex(0x8a7e74));
+      Mountain(cr, 166, 236, 24, 20, Hex(0x8a7e74));
+      taken.insert(taken.end(), {{146, 228}, {166, 232}});
+      scatter(26, 11, 111, [&](TPt p, int i) {
+        if (p.Y > 250) Bush(cr, p.X, p.Y, 3.5, Hex(0x8a9a4a));
+        else Pine(cr, p.X, p.Y, 14 + i % 3 * 2, Hex(0x2f6e3a));
+      });
       break;
     case SouthAmerica:
-      for (const TPt& p : {TPt{300, 345}, TPt{262, 340}, TPt{242, 362}, TPt{306, 372}, TPt{232, 400},
-                           TPt{292, 404}, TPt{262, 438}, TPt{280, 424}})
-        JungleTree(cr, p.X, p.Y, 20);
-      Palm(cr, 316, 356, 18);
-      Palm(cr, 236, 430, 16);
-      River(cr, {{236, 356}, {256, 360}, {264, 352}, {290, 362}, {318, 354}}, 1.8);
+      River(cr, {{236, 358}, {256, 362}, {264, 354}, {290, 364}, {318, 356}}, 1.8);
       Mountain(cr, 254, 478, 16, 18, Hex(0x8a7e74));
+      Mountain(cr, 236, 432, 18, 20, Hex(0x8a7e74));
+      taken.insert(taken.end(), {{254, 474}, {236, 428}});
+      scatter(24, 12, 113, [&](TPt p, int i) {
+        if (i % 5 == 0) Palm(cr, p.X, p.Y, 17);
+        else JungleTree(cr, p.X, p.Y, 17 + i % 3 * 3);
+      });
       break;
     case Antarctica:
-      Iceberg(cr, 352, 478, 30, 22);
-      Iceberg(cr, 418, 463, 24, 18);
-      Iceberg(cr, 460, 478, 22, 16);
-      Penguin(cr, 372, 496, 11);
-      Penguin(cr, 384, 495, 9);
-      Penguin(cr, 448, 490, 10);
+      scatter(6, 22, 117, [&](TPt p, int i) { Iceberg(cr, p.X, p.Y + 4, 20 + i % 3 * 5, 14 + i % 2 * 6); });
+      scatter(7, 8, 119, [&](TPt p, int i) { Penguin(cr, p.X, p.Y, 8 + i % 3); });
       break;
     case Africa:
-      Dune(cr, 400, 450, 264, 16);
-      Dune(cr, 470, 516, 262, 14);
-      Dune(cr, 420, 480, 290, 18);
-      Acacia(cr, 432, 350, 24);
-      Acacia(cr, 476, 330, 20);
-      Acacia(cr, 440, 402, 18);
-      GrassTufts(cr, shape, Hex(0x7a5a1e), 60, 23);
-      River(cr, {{466, 250}, {470, 290}, {476, 310}, {470, 330}}, 1.4);
+      Dune(cr, 398, 452, 264, 16);
+      Dune(cr, 466, 518, 262, 14);
+      Dune(cr, 418, 482, 290, 18);
+      River(cr, {{466, 250}, {470, 290}, {476, 310}, {470, 332}}, 1.4);
+      GrassTufts(cr, shape, Hex(0x7a5a1e), 70, 23);
+      taken.insert(taken.end(), {{425, 258}, {492, 256}, {450, 284}});
+      scatter(16, 13, 123, [&](TPt p, int i) {
+        if (p.Y < 300) Dune(cr, p.X - 12, p.X + 12, p.Y + 2, 7);
+        else if (i % 2 == 0) Acacia(cr, p.X, p.Y, 20 + i % 3 * 3);
+        else Bush(cr, p.X, p.Y, 3.4, Hex(0x8a9a3a));
+      });
       break;
     case Asia:
-      Mountain(cr, 600, 190, 38, 32, Hex(0x9a8e7e));
-      Mountain(cr, 624, 186, 30, 26, Hex(0x9a8e7e));
-      Mountain(cr, 580, 196, 26, 20, Hex(0x9a8e7e));
-      Pagoda(cr, 690, 230, 1.0);
-      Pagoda(cr, 560, 226, 0.8);
-      Bamboo(cr, 736, 200, 24, 31);
-      Bamboo(cr, 650, 150, 20, 37);
-      Bamboo(cr, 700, 160, 18, 41);
-      River(cr, {{640, 140}, {660, 170}, {676, 200}, {680, 224}, {676, 250}}, 1.6);
+      Wall(cr, {{560, 156}, {574, 150}, {590, 152}, {606, 146}, {622, 148}, {638, 142}});
+      Mountain(cr, 600, 192, 40, 34, Hex(0x9a8e7e));
+      Mountain(cr, 626, 188, 32, 28, Hex(0x9a8e7e));
+      Mountain(cr, 578, 198, 28, 22, Hex(0x9a8e7e));
+      River(cr, {{650, 140}, {664, 170}, {676, 200}, {680, 226}, {676, 250}}, 1.6);
+      taken.insert(taken.end(), {{600, 186}, {626, 182}, {578, 192}, {560, 152}, {590, 150}, {620, 146}});
+      scatter(3, 40, 127, [&](TPt p, int) { Pagoda(cr, p.X, p.Y, 1.1); });
+      scatter(12, 16, 131, [&](TPt p, int i) { Bamboo(cr, p.X - 5, p.Y, 22 + i % 3 * 4, 131 + i); });
+      scatter(10, 12, 137, [&](TPt p, int) { Bush(cr, p.X, p.Y, 3.4, Hex(0x5e9a3a)); });
       break;
     default:
-      RedRock(cr, 702, 392, 30, 14);
-      Kangaroo(cr, 752, 360, 1.0);
-      Kangaroo(cr, 684, 372, 0.8);
-      GrassTufts(cr, shape, Hex(0x7a3414), 40, 29);
+      GrassTufts(cr, shape, Hex(0x7a3414), 50, 29);
+      RedRock(cr, 694, 402, 34, 15);
+      taken.insert(taken.end(), {{694, 398}});
+      scatter(3, 24, 139, [&](TPt p, int i) { Kangaroo(cr, p.X, p.Y, 0.8 + i % 2 * 0.2); });
+      scatter(12, 11, 141, [&](TPt p, int) { Bush(cr, p.X, p.Y, 3.2, Hex(0x8a8a3a)); });
       break;
   }
 }
@@ -589,9 +676,9 @@ void LitContinent(cairo_t* cr, int id) {
   cairo_translate(cr, size.X / 2 - shape.Centre.X, size.Y / 2 - shape.Centre.Y);
   const TLandPalette colours = PaletteOf(id);
   // Glow: widening soft strokes of warm light.
-  for (int i = 6; i >= 1; --i) {
+  for (int i = 7; i >= 1; --i) {
     CoastPath(cr, shape);
-    SetColor(cr, Hex(0xfff3c0), 0.09);
+    SetColor(cr, Hex(0xfff3c0), 0.13);
     cairo_set_line_width(cr, i * 4.0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
@@ -665,7 +752,7 @@ void CoinSockets(cairo_t* cr) {
   }
 }
 
-constexpr double kMapLeft = 10, kMapTop = 104, kMapRight = 790, kMapBottom = 510;
+constexpr double kMapLeft = 10, kMapTop = 104, kMapRight = 790, kMapBottom = 501;
 
 void Sea(cairo_t* cr) {
   RoundedRect(cr, kMapLeft, kMapTop, kMapRight - kMapLeft, kMapBottom - kMapTop, 10);
@@ -869,12 +956,13 @@ void ChartFrame(cairo_t* cr) {
 
 // The dark plaque the "Journey" label stands on in the lower right of the chart.
 void LabelPlaque(cairo_t* cr) {
-  RoundedRect(cr, 628, 448, 156, 28, 8);
+  constexpr double top = 455, height = 30;
+  RoundedRect(cr, 624, top, 160, height, 8);
   SoftShadow(cr, 1, 2, 2, 0.25);
-  RoundedRect(cr, 628, 448, 156, 28, 8);
-  VerticalGradient(cr, 448, 476, LeatherTop, LeatherBottom);
+  RoundedRect(cr, 624, top, 160, height, 8);
+  VerticalGradient(cr, top, top + height, LeatherTop, LeatherBottom);
   cairo_fill_preserve(cr);
-  LinearSource(cr, 0, 448, 0, 476, {{0, BrassLight}, {1, BrassDark}});
+  LinearSource(cr, 0, top, 0, top + height, {{0, BrassLight}, {1, BrassDark}});
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
 }
@@ -937,6 +1025,27 @@ void DotBead(cairo_t* cr, double size) {
   cairo_fill(cr);
 }
 
+// The card under a continent's text: dark walnut, a little see-through, with a brass
+// line inside the edge; the game stretches it to the text.
+void MemoCard(cairo_t* cr, double w, double h) {
+  RoundedRect(cr, 3, 3, w - 6, h - 6, 14);
+  SoftShadow(cr, 1.5, 2.5, 3, 0.25);
+  RoundedRect(cr, 3, 3, w - 6, h - 6, 14);
+  VerticalGradient(cr, 3, h - 3, Hex(0x4a2c1a), Hex(0x24130a), 0.86);
+  cairo_fill(cr);
+  RoundedRect(cr, 3, 3, w - 6, h - 6, 14);
+  RadialGlow(cr, w * 0.25, h * 0.15, w * 0.7, Hex(0xffd9a0), 0.10, 0.0);
+  cairo_fill(cr);
+  RoundedRect(cr, 3, 3, w - 6, h - 6, 14);
+  LinearSource(cr, 0, 0, w, h, {{0, BrassLight}, {0.5, Brass}, {1, BrassDark}});
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+  RoundedRect(cr, 9, 9, w - 18, h - 18, 10);
+  SetColor(cr, Brass, 0.45);
+  cairo_set_line_width(cr, 0.9);
+  cairo_stroke(cr);
+}
+
 }  // namespace
 
 void AddProgressArt(TArtCatalogue& c) {
@@ -952,5 +1061,6 @@ void AddProgressArt(TArtCatalogue& c) {
   }
   add("path.progress", 800, 600, [](cairo_t* cr, const TArtFonts&) { JourneyHalf(cr, 1, kFirstHalfLastDot); });
   add("path2.progress", 800, 600, [](cairo_t* cr, const TArtFonts&) { JourneyHalf(cr, kFirstHalfLastDot + 1, 85); });
+  add("memo.progress", 360, 240, [](cairo_t* cr, const TArtFonts&) { MemoCard(cr, 360, 240); });
   add("dot.progress", 14, 14, [](cairo_t* cr, const TArtFonts&) { DotBead(cr, 14); });
 }
