@@ -390,3 +390,27 @@ TEST(ProgressMap, ScreenshotsOfTheMapMidJourney) {
     ASSERT_TRUE(game.Game.Engine().Device->SaveScreenshot(shot.File)) << shot.File;
   }
 }
+
+// ---- through the sequencer
+
+TEST(ProgressMap, SequencerShowsTheBonusMapAndTakesItDownForTheMenu) {
+  TMapGame game(14);  // a bonus level: Level 12
+  game.Game.Start(77);
+  ASSERT_TRUE(game.Game.RunUntil(
+      [&] {
+        auto* map = game.Find<TKSGameProgress>("GameProgress");
+        return map && map->TransitionDone;
+      },
+      200));
+  auto* map = game.Find<TKSGameProgress>("GameProgress");
+  EXPECT_TRUE(map->BonusStep);
+  EXPECT_EQ(map->Title, Tr("GameProgress Bonus"));
+  EXPECT_EQ(map->ContinentImage, "northamerica.progress");
+  EXPECT_NE(game.Find<TSprite>("GuiGameProgress_GameProgressContinue"), nullptr);
+  // Back to the main menu: the map fades out and leaves nothing of itself.
+  game.Game.Start(36);
+  ASSERT_TRUE(game.Game.RunUntil([&] { return game.Find<TSprite>("GameProgress") == nullptr; }, 200));
+  game.Game.RunFrames(2);
+  EXPECT_EQ(game.LiveNamesStartingWith("GameProgress_"), 0);
+  EXPECT_NE(game.Find<TSprite>("GameMenu"), nullptr);
+}
