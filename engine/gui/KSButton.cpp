@@ -10,10 +10,25 @@ TKSButton::TKSButton(TSprite* parent)
 }
 
 void TKSButton::DoDraw() {
+  // An inactive button (Continue without a game to continue) is drawn greyed, so the
+  // player sees at once that it does not answer. The tint lasts only this draw: the
+  // fader applies the sprite's colour again on every move.
+  const bool greyed = !Active;
+  const int red = Red, green = Green, blue = Blue;
+  if (greyed) {
+    Red = Red * 11 / 20;
+    Green = Green * 11 / 20;
+    Blue = Blue * 11 / 20;
+  }
   TKSBasicGuiControl::DoDraw();
+  Red = red;
+  Green = green;
+  Blue = blue;
   const float width = GuiTextWidth(FontIndex, Caption, ScaleY);
   const float height = GuiTextHeight(FontIndex, Caption, ScaleY);
-  GuiDrawText(FontIndex, Caption, X - width / 2.0f, Y - height / 2.0f, ScaleY, FontColor, TextAlpha());
+  const float alpha = greyed ? TextAlpha() * 0.55f : TextAlpha();
+  GuiDrawText(FontIndex, Caption, X - width / 2.0f, Y - height / 2.0f, ScaleY,
+              greyed ? GuiStyle().DimColor : FontColor, alpha);
 }
 
 void TKSButton::DoMove(float delta) {

@@ -78,9 +78,6 @@ TEST(BadStart, WithoutTheImageArchiveItEndsWithAMessageAndSavesNothing) {
 }
 
 TEST(BadStart, WithoutTheImageArchiveTheMessageNamesTheArchive) {
-  GTEST_SKIP() << "known fault in engine/KSEngine.cpp (start-up steps 10 and 18): a missing data/images.ksdb is "
-                  "created empty and start-up then fails on the first sprite with 'Image \"screen_border.engine\" not "
-                  "found', which does not say that the archive is missing";
   const fs::path folder = FreshFolder("no-images-message");
   const fs::path data = LinkedDataFolder(folder, {"images.ksdb"});
   TGameRun run(folder);

@@ -290,10 +290,6 @@ TEST(FirstRun, TheLoadingBarIsSeenFilling) {
 }
 
 TEST(FirstRun, TheInactiveContinueButtonLooksInactive) {
-  GTEST_SKIP() << "known fault: TKSButton's ImageDisabled defaults to GUI_button.engine, its normal image, and the "
-                  "button's caption keeps its normal colour, so the inactive Continue button of GuiPlay looks "
-                  "exactly like the active New Game button (engine/gui/KSButton.*; no disabled button art in "
-                  "images.ksdb)";
   const fs::path folder = FreshFolder("inactive-continue");
   FirstRun(folder, false);
   const TScreenshot play = LoadScreenshot(folder / "run" / "17_play_dialog.png");
