@@ -967,9 +967,17 @@ void LabelPlaque(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The plate the title and the score stand on, between the two rows of coins.
+void TitlePlate(cairo_t* cr) {
+  RoundedRect(cr, 314, 22, 172, 70, 12);
+  SoftShadow(cr, 1.5, 2.5, 3, 0.3);
+  LeatherPlate(cr, 314, 22, 172, 70, 12, 3);
+}
+
 void ProgressMap(cairo_t* cr, double w, double h) {
   MapFrame(cr, w, h);
   CoinSockets(cr);
+  TitlePlate(cr);
   Sea(cr);
   Graticule(cr);
   WaveMarks(cr);
