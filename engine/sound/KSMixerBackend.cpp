@@ -35,6 +35,8 @@ void TKSMixerBackend::TChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_Fr
 
 void TKSMixerBackend::TMusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
 
+void TKSMixerBackend::TSourceDeleter::operator()(SDL_RWops* source) const { SDL_RWclose(source); }
+
 std::unique_ptr<TKSMixerBackend> TKSMixerBackend::Open(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
@@ -78,16 +80,18 @@ int TKSMixerBackend::LoadSample(std::span<const std::uint8_t> bytes, TSampleUse 
   constexpr std::size_t outputBytesPerSecond = std::size_t{OutputRate} * OutputChannels * 2;
   if (!SampleBytesAcceptable(bytes, outputBytesPerSecond)) return SoundErrorBadData;
   TSample sample;
+  // The sources stay ours (the loaders' "free source" flag is not honoured on every
+  // failure path of SDL2_mixer 2.6, which leaked them).
   if (use == TSampleUse::Stream) {
     sample.Bytes.assign(bytes.begin(), bytes.end());
-    SDL_RWops* source = SDL_RWFromConstMem(sample.Bytes.data(), static_cast<int>(sample.Bytes.size()));
-    if (source == nullptr) return SoundErrorBadData;
-    sample.Music.reset(Mix_LoadMUS_RW(source, 1));
+    sample.Source.reset(SDL_RWFromConstMem(sample.Bytes.data(), static_cast<int>(sample.Bytes.size())));
+    if (!sample.Source) return SoundErrorBadData;
+    sample.Music.reset(Mix_LoadMUS_RW(sample.Source.get(), 0));
     if (!sample.Music) return SoundErrorBadData;
   } else {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (source == nullptr) return SoundErrorBadData;
-    sample.Chunk.reset(Mix_LoadWAV_RW(source, 1));
+    const TSource source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!source) return SoundErrorBadData;
+    sample.Chunk.reset(Mix_LoadWAV_RW(source.get(), 0));
     if (!sample.Chunk) return SoundErrorBadData;
     // A decoder may stop part-way through a frame, and the mixer refuses to play such a
     // chunk: keep the whole frames, and refuse a record that has none.

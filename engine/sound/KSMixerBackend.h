@@ -14,6 +14,7 @@
 
 struct Mix_Chunk;
 struct _Mix_Music;
+struct SDL_RWops;
 
 class TKSMixerBackend final : public TKSSoundBackend {
  public:
@@ -50,8 +51,13 @@ class TKSMixerBackend final : public TKSSoundBackend {
   struct TMusicDeleter {
     void operator()(_Mix_Music* music) const;
   };
+  struct TSourceDeleter {
+    void operator()(SDL_RWops* source) const;
+  };
+  using TSource = std::unique_ptr<SDL_RWops, TSourceDeleter>;
   struct TSample {
     std::vector<std::uint8_t> Bytes;  // a stream reads them while it plays
+    TSource Source;                   // over Bytes; outlives the music reading it
     std::unique_ptr<Mix_Chunk, TChunkDeleter> Chunk;
     std::unique_ptr<_Mix_Music, TMusicDeleter> Music;
   };
