@@ -36,8 +36,9 @@ struct TWaveFormat {
   std::uint16_t Bits = 0;
 };
 
-// Every chunk must lie inside the bytes; the format must be one SDL plays at a sane
-// rate, and the data, decoded and resampled, must stay under the bound.
+// Every chunk must lie inside the bytes, with one format and one data chunk; the format
+// must be one SDL plays at a sane rate, and the data, decoded and resampled, must stay
+// under the bound.
 bool WaveAcceptable(std::span<const std::uint8_t> bytes, std::size_t outputBytesPerSecond) {
   std::optional<TWaveFormat> format;
   std::optional<std::size_t> dataBytes;
@@ -46,10 +47,12 @@ bool WaveAcceptable(std::span<const std::uint8_t> bytes, std::size_t outputBytes
     const std::size_t length = U32(bytes, at + 4);
     const std::size_t body = at + ChunkHeaderBytes;
     if (length > bytes.size() - body) return false;
-    if (HasTag(bytes, at, "fmt ") && !format) {
-      if (length < FormatChunkBytes) return false;
+    // SDL's readers differ in which of several format or data chunks they take.
+    if (HasTag(bytes, at, "fmt ")) {
+      if (format || length < FormatChunkBytes) return false;
       format = TWaveFormat{U16(bytes, body), U16(bytes, body + 2), U32(bytes, body + 4), U16(bytes, body + 14)};
-    } else if (HasTag(bytes, at, "data") && !dataBytes) {
+    } else if (HasTag(bytes, at, "data")) {
+      if (dataBytes) return false;
       dataBytes = length;
     }
     at = body + length + (length & 1);

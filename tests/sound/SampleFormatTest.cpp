@@ -79,6 +79,13 @@ TEST(SampleFormat, AcceptsShippedKindsAndRefusesWhatSdlWouldMisread) {
   const std::vector<std::uint8_t> tone{std::istreambuf_iterator<char>(ogg), std::istreambuf_iterator<char>()};
   ASSERT_FALSE(tone.empty());
   std::vector<std::uint8_t> unpadded = Wav({.Bits = 8, .DataBytes = 7});
+  // A second format chunk after the data, one with no channels (SDL's stream reader took
+  // it and divided by zero).
+  std::vector<std::uint8_t> twoFormats = Wav({});
+  const std::vector<std::uint8_t> noChannels = Wav({.Channels = 0});
+  twoFormats.insert(twoFormats.end(), noChannels.begin() + 12, noChannels.begin() + 36);
+  std::vector<std::uint8_t> twoData = Wav({});
+  twoData.insert(twoData.end(), twoData.begin() + 36, twoData.end());
   const std::vector<TCase> cases = {
       {"Ogg", tone, true},
       {"Pcm16", Wav({}), true},
@@ -88,6 +95,8 @@ TEST(SampleFormat, AcceptsShippedKindsAndRefusesWhatSdlWouldMisread) {
       {"DataLongerThanTheBytes", Wav({.DeclaredExtra = 1}), false},
       {"DataClaimingFourGigabytes", Wav({.DeclaredExtra = 0xFFFFF000}), false},
       {"NoFormatChunk", Wav({.WithFormat = false}), false},
+      {"SecondFormatChunk", twoFormats, false},
+      {"SecondDataChunk", twoData, false},
       {"NoChannels", Wav({.Channels = 0}), false},
       {"NineChannels", Wav({.Channels = 9}), false},
       {"RateOneHertz", Wav({.Rate = 1}), false},
