@@ -238,7 +238,9 @@ void TKSGameProgress::CreateMemo() {
   memo->Layout();
   if (memo->LineCount == 0) return;
   // Ten lines of the small font are taller than the room below some of the places.
-  const float overflow = memo->TopY + MemoTextHeight(*memo) + MemoCardPaddingY / 2.0f - MemoBottomLimit;
+  const float cardRight = memo->X + (MemoTextWidth(*memo) + MemoCardPaddingX) / 2.0f;
+  const float overflow =
+      memo->TopY + MemoTextHeight(*memo) + MemoCardPaddingY / 2.0f - MemoBottomLimitFor(cardRight);
   if (overflow > 0.0f) {
     memo->SetY(memo->Y - overflow);
     memo->Layout();
@@ -254,11 +256,16 @@ float TKSGameProgress::MemoTextHeight(const TKSMemo& memo) {
   return height;
 }
 
+float TKSGameProgress::MemoTextWidth(const TKSMemo& memo) {
+  float widest = 0.0f;
+  for (const TLines& line : memo.Lines) widest = std::max(widest, GuiTextWidth(line.Font, line.Text, 1.0f));
+  return widest;
+}
+
 void TKSGameProgress::CreateMemoCard(const TKSMemo& memo) {
   // The card's picture is stretched to the text block: the lines' widest width and
   // their stacked heights (lines are laid out from TopY, one text height apart).
-  float widest = 0.0f;
-  for (const TLines& line : memo.Lines) widest = std::max(widest, GuiTextWidth(line.Font, line.Text, 1.0f));
+  const float widest = MemoTextWidth(memo);
   const float height = MemoTextHeight(memo);
   TFaderSprite* card = MakeMapSprite(Engine(), MemoCardName, MemoCardImage, memo.X, memo.TopY + height / 2.0f, 5, 1);
   if (card->Width > 0 && card->Height > 0) {

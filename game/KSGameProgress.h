@@ -19,9 +19,16 @@ class TKSGameProgress : public TKSGameFrame {
   // The dark card under the continent text, so the cream lines read over land and sea.
   static constexpr const char* MemoCardName = "GameProgress_MemoCard";
   static constexpr const char* MemoCardImage = "memo.progress";
-  // The continent text and its card keep above this line, clear of the journey label
-  // and the button bar under the map; a text that would run lower is raised.
-  static constexpr float MemoBottomLimit = 448.0f;
+  // The continent text and its card end above the button bar under the map, and above
+  // the journey label where they reach into its column; a text that would run lower
+  // is raised.
+  static constexpr float MemoBottomLimit = 500.0f;
+  static constexpr float JourneyLabelTop = 450.0f;
+  static constexpr float JourneyLabelLeft = 620.0f;
+  // The lowest the card may end when its right edge is at cardRight.
+  static float MemoBottomLimitFor(float cardRight) {
+    return cardRight > JourneyLabelLeft ? JourneyLabelTop : MemoBottomLimit;
+  }
   static constexpr float MemoCardPaddingX = 44.0f;
   static constexpr float MemoCardPaddingY = 30.0f;
   static constexpr const char* CoinPrefix = "GameProgress_coin";
@@ -89,6 +96,7 @@ class TKSGameProgress : public TKSGameFrame {
   void CreateMemoCard(const TKSMemo& memo);
   // Height of the memo's stacked lines.
   static float MemoTextHeight(const TKSMemo& memo);
+  static float MemoTextWidth(const TKSMemo& memo);
   void RevealTrophies();
   void GrowPath();
   void SparkleAlongPath();

@@ -208,10 +208,13 @@ TEST(ProgressMap, ContinentTextOnlyOnAContinentsFirstLevel) {
     }
     ASSERT_GT(textHeight, 0.0f);
     const float bottom = memo->TopY + textHeight + TKSGameProgress::MemoCardPaddingY / 2.0f;
-    EXPECT_LE(bottom, TKSGameProgress::MemoBottomLimit + 0.01f) << "Progress " << c.Progress;
+    const float right = memo->X + (widest + TKSGameProgress::MemoCardPaddingX) / 2.0f;
+    // Clear of the button bar everywhere, and of the journey label in its column.
+    const float limit = right > 620.0f ? 450.0f : 500.0f;
+    EXPECT_LE(bottom, limit + 0.01f) << "Progress " << c.Progress;
     if (memo->Y != c.Y) {
       EXPECT_LT(memo->Y, c.Y) << "Progress " << c.Progress;
-      EXPECT_NEAR(bottom, TKSGameProgress::MemoBottomLimit, 0.01f) << "Progress " << c.Progress;
+      EXPECT_NEAR(bottom, limit, 0.01f) << "Progress " << c.Progress;
     }
     // The card lies under the whole text block.
     ASSERT_NE(card, nullptr) << "Progress " << c.Progress;
