@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ struct THalfCase {
   int DotIndex;
   const char* Path;
 };
+
+void PrintTo(const THalfCase& c, std::ostream* os) { *os << "Progress " << c.Progress; }
 
 class ProgressMapHalves : public ::testing::TestWithParam<THalfCase> {};
 
