@@ -1,5 +1,6 @@
 #include "KSLoading.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -82,9 +83,15 @@ void TKSLoading::DoDraw() {
 
 void TKSLoading::DoMove(float delta) {
   TFaderSprite::DoMove(delta);
-  if (!Alive || !FadeFinished) return;
+  if (!Alive) return;
+  if (Loading) {
+    LoadNextRecords();
+    return;
+  }
+  if (!FadeFinished) return;
   if (Alpha == 255 && !Loaded) {
-    LoadEverything();
+    StartLoading();
+    LoadNextRecords();
   } else if (Alpha == 0 && Loaded) {
     ::Engine->Form.LoadingBar = TKSWindowBar{};
     Kill();
@@ -93,20 +100,38 @@ void TKSLoading::DoMove(float delta) {
   }
 }
 
-void TKSLoading::LoadEverything() {
-  TKSWindowBar& bar = ::Engine->Form.LoadingBar;
-  bar.Visible = true;
+void TKSLoading::StartLoading() {
+  Loading = true;
+  NextRecord = 0;
+  ::Engine->Form.LoadingBar.Visible = true;
+}
+
+void TKSLoading::LoadNextRecords() {
   TKitArchive& archive = *::Engine->ImageArchive;
+  TKSWindowBar& bar = ::Engine->Form.LoadingBar;
   const int count = archive.RecordCount();
   const int step = count > 0 ? (BarWidth + count - 1) / count : BarWidth;
-  for (int i = 0; i < count; ++i) {
-    const std::string key = archive.RecordKey(i);
-    if (archive.RecordKind(i) == 1 && IsLoadedKind(key)) ::Engine->Images->LoadFromArchive(archive, key);
+  if (NextRecord >= count) {
+    // The step after the last share: the full bar has been on screen for a frame.
+    FinishLoading();
+    return;
+  }
+  const int share = std::max(1, (count + LoadSteps - 1) / LoadSteps);
+  for (int loaded = 0; loaded < share && NextRecord < count; ++loaded, ++NextRecord) {
+    const std::string key = archive.RecordKey(NextRecord);
+    if (archive.RecordKind(NextRecord) == 1 && IsLoadedKind(key)) ::Engine->Images->LoadFromArchive(archive, key);
     bar.Width = std::min(bar.Width + step, BarWidth);
   }
+}
+
+void TKSLoading::FinishLoading() {
+  TKSWindowBar& bar = ::Engine->Form.LoadingBar;
+  // An archive without records still ends with a full bar.
+  bar.Width = BarWidth;
+  Loading = false;
   Loaded = true;
   FadeOut(255, 255, 255, static_cast<float>(::Engine->FrameFadeSpeed));
-  // The long load must not count as elapsed frame time.
+  // The load must not count as elapsed frame time.
   if (::Engine->Timer) {
     ::Engine->Timer->Enabled = true;
     ::Engine->Timer->Reset();

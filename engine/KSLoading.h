@@ -1,7 +1,8 @@
 #pragma once
-// The loading screen ("GameLoading"): fades in, loads the bulk of the images in one
-// step while the window bar (Engine->Form.LoadingBar) shows the progress, fades out and
-// starts command 70.
+// The loading screen ("GameLoading"): fades in, loads the bulk of the images while the
+// window bar (Engine->Form.LoadingBar) shows the progress, fades out and starts command
+// 70. The records are loaded over LoadSteps move steps, so that the frames in between
+// show the bar filling.
 #include <string>
 
 #include "kit/Sprites.h"
@@ -19,10 +20,18 @@ class TKSLoading : public TFaderSprite {
   // Whether an image record key (any case) is one the loading screen loads.
   static bool IsLoadedKind(const std::string& key);
 
+  static constexpr int LoadSteps = 30;
+
   int BarWidth = 0;  // full width of the bar in window pixels
   std::string Text;
 
  private:
-  void LoadEverything();
+  void StartLoading();
+  // Loads the next share of the records and widens the bar; the last share ends the load.
+  void LoadNextRecords();
+  void FinishLoading();
+
+  bool Loading = false;
   bool Loaded = false;
+  int NextRecord = 0;
 };

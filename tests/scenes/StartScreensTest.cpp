@@ -112,8 +112,22 @@ TEST(Scenes, LoadingScreenLoadsThePicturesFillsTheBarAndStartsCommand70) {
   EXPECT_EQ(engine.Form.LoadingBar.Height, 4);
   EXPECT_EQ(engine.Form.LoadingBar.Left, 400 - 349);
   EXPECT_TRUE(game.Sprite("GameBorder")->Visible);
-  ASSERT_TRUE(game.RunUntil([&] { return engine.Images->Find("game_menu.menu") != nullptr; }, 100));
-  EXPECT_EQ(engine.Form.LoadingBar.Width, loading->BarWidth);
+  // The bar is seen filling: shown on frame after frame, wider each time, full at the end.
+  ASSERT_TRUE(game.RunUntil([&] { return engine.Form.LoadingBar.Visible; }, 100));
+  int framesShown = 0;
+  int lastWidth = 0;
+  while (engine.Form.LoadingBar.Visible && framesShown < 100) {
+    // Wider each frame until full (the last records' share only tops it up).
+    EXPECT_TRUE(engine.Form.LoadingBar.Width > lastWidth || engine.Form.LoadingBar.Width == loading->BarWidth)
+        << engine.Form.LoadingBar.Width;
+    EXPECT_LE(engine.Form.LoadingBar.Width, loading->BarWidth);
+    lastWidth = engine.Form.LoadingBar.Width;
+    ++framesShown;
+    game.RunFrames(1);
+  }
+  EXPECT_GE(framesShown, TKSLoading::LoadSteps / 2);
+  EXPECT_LE(framesShown, TKSLoading::LoadSteps + 1);
+  EXPECT_EQ(lastWidth, loading->BarWidth);
   // Every kind the screen loads, and nothing else.
   TKitArchive& archive = *engine.ImageArchive;
   for (int i = 0; i < archive.RecordCount(); ++i) {
