@@ -271,8 +271,6 @@ TEST(FirstRun, InARealWindowTheSamePathLooksTheSame) {
 }
 
 TEST(FirstRun, TheLoadingBarIsSeenFilling) {
-  GTEST_SKIP() << "known fault in engine/KSLoading.cpp (LoadEverything): the bar is shown, filled and hidden "
-                  "again inside one move step, so no rendered frame ever shows it";
   const fs::path folder = FreshFolder("loading-bar");
   const TStartProbe start = ProbeStart(folder / "probe", false);
   TGameRun run(folder / "run");
