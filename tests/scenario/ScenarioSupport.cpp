@@ -165,8 +165,16 @@ TChildResult TGameRun::Run() {
     fs::remove(Screenshot(name));
     args.insert(args.end(), {"--screenshot", Screenshot(name).string() + "@" + std::to_string(frame)});
   }
-  // A window run must reach the real display, not the test's dummy video driver.
+  // A window run must reach the real display, not the test's dummy video driver. It gets
+  // an X server of its own where xvfb-run is there: games sharing one display without a
+  // window manager take the focus from each other, and an inactive game stands still.
   const std::vector<std::string> unset = InWindow ? std::vector<std::string>{"SDL_VIDEODRIVER"} : std::vector<std::string>{};
+  const std::string xvfbRun = "/usr/bin/xvfb-run";
+  if (InWindow && fs::exists(xvfbRun)) {
+    std::vector<std::string> wrapped{"-a", "-s", "-screen 0 1024x768x24", GameExecutable()};
+    wrapped.insert(wrapped.end(), args.begin(), args.end());
+    return RunProgram(xvfbRun, wrapped, Folder, unset);
+  }
   return RunProgram(GameExecutable(), args, Folder, unset);
 }
 
