@@ -13,6 +13,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   shift
   build_dir=build-sanitize
   cmake_args+=(-DSENTINEL_SANITIZE=ON -DSENTINEL_BUILD_BENCH=OFF)
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
