@@ -2,16 +2,7 @@
 # Runs the game in a window with SDL's disk audio driver until the first-profile screen
 # has started its music, and checks that the mixer's real output is audible.
 set -u
-game=$1
-out=$2
-if [ -z "${DISPLAY:-}" ]; then
-  echo "no X display: skipped"
-  exit 77
-fi
-mkdir -p "$out"
-saves=$(mktemp -d)
-trap 'rm -rf "$saves"' EXIT
-unset SDL_VIDEODRIVER
+. "$(dirname "$0")/window_run.sh"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/game-audio.raw"
 rm -f "$SDL_DISKAUDIOFILE"
 if ! "$game" --fast --frames 1100 --seed 5 --save-dir "$saves" --dump "$out/audio-frame1099.txt@1099"; then

@@ -2,16 +2,7 @@
 # Runs the game for 90 frames in a window and checks that it drew an 800 x 600 picture
 # and ended normally.
 set -u
-game=$1
-out=$2
-if [ -z "${DISPLAY:-}" ]; then
-  echo "no X display: skipped"
-  exit 77
-fi
-mkdir -p "$out"
-saves=$(mktemp -d)
-trap 'rm -rf "$saves"' EXIT
-unset SDL_VIDEODRIVER
+. "$(dirname "$0")/window_run.sh"
 "$game" --frames 90 --seed 3 --save-dir "$saves" --screenshot "$out/window-frame80.png@80" \
   --dump "$out/window-frame80.txt@80"
 status=$?

@@ -1,0 +1,13 @@
+# Shared set-up of the window tests, sourced with the game's path and an output folder:
+# skips without an X display, gives the run a fresh save folder ($saves) removed on exit,
+# and lets SDL reach the real display instead of the tests' dummy driver.
+game=$1
+out=$2
+if [ -z "${DISPLAY:-}" ]; then
+  echo "no X display: skipped"
+  exit 77
+fi
+mkdir -p "$out"
+saves=$(mktemp -d)
+trap 'rm -rf "$saves"' EXIT
+unset SDL_VIDEODRIVER
