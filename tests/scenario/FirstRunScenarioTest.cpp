@@ -217,7 +217,8 @@ TEST(FirstRun, NewPlayerFromSplashToTheStoryThenASecondStartGreetsAndExits) {
 
   // Second start with that save: loading leads straight to the menu greeting the player.
   TGameRun again(folder / "second", saves);
-  again.Frames(900).DumpEvery(2, 900, 2).ScreenshotAt(880, "menu_second_start");
+  // Every frame: command 70 with a profile lasts a single frame before 71 takes over.
+  again.Frames(900).DumpEvery(1, 900, 1).ScreenshotAt(880, "menu_second_start");
   const TChildResult second = again.Run();
   EXPECT_EQ(second.ExitStatus, 0) << second.Stderr;
   const std::vector<TEngineDump> dumps = again.AllDumps();
