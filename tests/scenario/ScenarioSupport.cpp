@@ -207,7 +207,7 @@ std::string Quoted(const fs::path& p) {
   return out + "'";
 }
 
-std::string KspackTool() { return std::string(SENTINEL_TOOLS_DIR) + "/kspack/kspack"; }
+std::string KspackTool() { return KSPACK_PATH; }
 
 }  // namespace
 
