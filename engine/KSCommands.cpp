@@ -835,7 +835,15 @@ void TKSEngine::RunCommand() {
         screen.Undim();
       }
       if (t == 2) CloseCurtains();
-      if (t == 3) done();
+      if (t == 3) {
+        // With no level scene to fade out, nothing would ever start the menu: the player
+        // would sit behind closed curtains. Go to the menu directly instead.
+        if (!FindSpriteAs<TSprite>(Sprites(), "GamePlay") && !FindSpriteAs<TSprite>(Sprites(), "GameBonus")) {
+          SetCommand(65);
+        } else {
+          done();
+        }
+      }
       break;
     case 50:
       if (t == 1) {

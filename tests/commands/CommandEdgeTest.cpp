@@ -204,3 +204,19 @@ TEST(CommandsSequencer, OneTrophyPerVisitOfTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandsSequencer, BackToTheMenuWithoutALevelSceneStillReachesTheMenu) {
+  TSceneGame game;
+  game.LoadScreenPictures();
+  game.AddProfile("Ada");
+  game.Start(49);
+  game.RunFrames(3);
+  // Neither "GamePlay" nor "GameBonus" exists to fade out and start 65 itself.
+  EXPECT_EQ(game.Engine().Command, 65);
+  game.RunFrames(10);
+  EXPECT_NE(game.Sprite("GameMenu"), nullptr);
+}
+
+}  // namespace
