@@ -172,7 +172,7 @@ std::vector<TScreenSpec> AllScreens() {
 
 std::vector<TKSBasicGuiControl*> ControlsOf(const TGuiGame& game, const TScreenSpec& screen) {
   std::vector<TKSBasicGuiControl*> controls;
-  for (const TControlSpec& spec : screen.Controls) controls.push_back(game.Find<TKSBasicGuiControl>(spec.Name));
+  for (const TControlSpec& control : screen.Controls) controls.push_back(game.Find<TKSBasicGuiControl>(control.Name));
   return controls;
 }
 
@@ -196,12 +196,12 @@ TEST(GuiCatalogueScenario, EveryScreenIsBuiltEnabledDisabledAndHidden) {
 
     // The frame lists exactly the controls of the screen, each a sprite of its class.
     std::vector<std::string> expected;
-    for (const TControlSpec& spec : screen.Controls) expected.push_back(spec.Name);
+    for (const TControlSpec& control : screen.Controls) expected.push_back(control.Name);
     EXPECT_EQ(game.ChildrenOf(screen.Name), expected);
-    for (const TControlSpec& spec : screen.Controls) {
-      TSprite* sprite = game.Sprite(spec.Name);
-      ASSERT_NE(sprite, nullptr) << spec.Name;
-      EXPECT_EQ(std::string(sprite->ClassName()), spec.Class) << spec.Name;
+    for (const TControlSpec& control : screen.Controls) {
+      TSprite* sprite = game.Sprite(control.Name);
+      ASSERT_NE(sprite, nullptr) << control.Name;
+      EXPECT_EQ(std::string(sprite->ClassName()), control.Class) << control.Name;
     }
     EXPECT_EQ(engine.SpriteEngine->SpriteCount(), spritesBefore + 1 + static_cast<int>(screen.Controls.size()));
 
@@ -236,7 +236,7 @@ TEST(GuiCatalogueScenario, EveryScreenIsBuiltEnabledDisabledAndHidden) {
     }
     game.RunFrames(frameDelay);
     EXPECT_EQ(game.Sprite(screen.Name), nullptr);
-    for (const TControlSpec& spec : screen.Controls) EXPECT_EQ(game.Sprite(spec.Name), nullptr) << spec.Name;
+    for (const TControlSpec& control : screen.Controls) EXPECT_EQ(game.Sprite(control.Name), nullptr) << control.Name;
     EXPECT_EQ(engine.SpriteEngine->SpriteCount(), spritesBefore);
   }
 }

@@ -48,15 +48,15 @@ struct TCollisionCase {
   bool Overlap;
 };
 
-void ApplyShape(TSprite& sprite, const TShapeSpec& spec) {
+void ApplyShape(TSprite& sprite, const TShapeSpec& shape) {
   sprite.CollideEnabled = true;
-  sprite.CollideMode = spec.Mode;
-  sprite.CollidePos = spec.Centre;
-  sprite.CollideRadius = spec.Radius;
-  sprite.CollideRect = spec.Rect;
-  if (spec.Mode == CollideQuadrangle)
-    for (std::size_t i = 0; i < 4; ++i) sprite.CollideQuadrangle[i] = spec.Points[i];
-  if (spec.Mode == CollidePolygon) sprite.CollidePolygon = spec.Points;
+  sprite.CollideMode = shape.Mode;
+  sprite.CollidePos = shape.Centre;
+  sprite.CollideRadius = shape.Radius;
+  sprite.CollideRect = shape.Rect;
+  if (shape.Mode == CollideQuadrangle)
+    for (std::size_t i = 0; i < 4; ++i) sprite.CollideQuadrangle[i] = shape.Points[i];
+  if (shape.Mode == CollidePolygon) sprite.CollidePolygon = shape.Points;
 }
 
 const std::vector<TCollisionCase>& Cases() {

@@ -83,16 +83,16 @@ struct Item {
   std::vector<std::uint8_t> Data;
 };
 
-std::vector<Item> ReadItems(const std::vector<std::string>& specs) {
-  if (specs.empty()) throw UsageError{"no NAME=FILE given"};
+std::vector<Item> ReadItems(const std::vector<std::string>& entries) {
+  if (entries.empty()) throw UsageError{"no NAME=FILE given"};
   std::vector<Item> items;
-  for (const auto& spec : specs) {
-    const auto equals = spec.find('=');
-    if (equals == std::string::npos || equals == 0 || equals + 1 == spec.size()) {
-      throw UsageError{"expected NAME=FILE, got '" + spec + "'"};
+  for (const auto& entry : entries) {
+    const auto equals = entry.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == entry.size()) {
+      throw UsageError{"expected NAME=FILE, got '" + entry + "'"};
     }
     if (equals > 0xFFFF) throw UsageError{"entry name longer than 65535 bytes"};
-    items.push_back({spec.substr(0, equals), ReadWholeFile(spec.substr(equals + 1))});
+    items.push_back({entry.substr(0, equals), ReadWholeFile(entry.substr(equals + 1))});
   }
   return items;
 }
@@ -120,8 +120,8 @@ void Save(const TPackedStreams& streams, const std::string& path) {
 
 int Create(const Options& options) {
   if (options.Positional.empty()) throw UsageError{"create needs OUT"};
-  const std::vector<std::string> specs(options.Positional.begin() + 1, options.Positional.end());
-  const auto items = ReadItems(specs);
+  const std::vector<std::string> entries(options.Positional.begin() + 1, options.Positional.end());
+  const auto items = ReadItems(entries);
   TPackedStreams streams;
   streams.Compressed = options.Compress.value_or(false);
   streams.Encrypted = options.Encrypt.value_or(true);
@@ -136,8 +136,8 @@ int Create(const Options& options) {
 int Add(const Options& options) {
   if (options.Positional.empty()) throw UsageError{"add needs FILE"};
   const std::string& path = options.Positional[0];
-  const std::vector<std::string> specs(options.Positional.begin() + 1, options.Positional.end());
-  const auto items = ReadItems(specs);
+  const std::vector<std::string> entries(options.Positional.begin() + 1, options.Positional.end());
+  const auto items = ReadItems(entries);
   TPackedStreams old;
   old.Compressed = false;
   old.Encrypted = true;

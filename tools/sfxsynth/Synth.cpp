@@ -174,10 +174,10 @@ void AddLayer(const TLayer& layer, TRandom& random, std::vector<float>& mix) {
   }
 }
 
-void ApplyFixedFilter(const TFilterSpec& spec, bool highPass, std::vector<float>& mix) {
-  if (!spec.Enabled) return;
+void ApplyFixedFilter(const TFilterSpec& filterSpec, bool highPass, std::vector<float>& mix) {
+  if (!filterSpec.Enabled) return;
   TBiquad filter;
-  filter.Set(highPass, spec.Cutoff.From, spec.Q);
+  filter.Set(highPass, filterSpec.Cutoff.From, filterSpec.Q);
   for (float& s : mix) s = static_cast<float>(filter.Process(s));
 }
 
