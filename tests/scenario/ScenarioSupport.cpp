@@ -171,9 +171,11 @@ TChildResult TGameRun::Run() {
   const std::vector<std::string> unset = InWindow ? std::vector<std::string>{"SDL_VIDEODRIVER"} : std::vector<std::string>{};
   const std::string xvfbRun = "/usr/bin/xvfb-run";
   if (InWindow && fs::exists(xvfbRun)) {
-    std::vector<std::string> wrapped{"-a", "-s", "-screen 0 1024x768x24", GameExecutable()};
+    // Leak checks off for window runs of the sanitizer build, as in tests/window/window_run.sh.
+    std::vector<std::string> wrapped{"ASAN_OPTIONS=detect_leaks=0", xvfbRun, "-a", "-s", "-screen 0 1024x768x24",
+                                     GameExecutable()};
     wrapped.insert(wrapped.end(), args.begin(), args.end());
-    return RunProgram(xvfbRun, wrapped, Folder, unset);
+    return RunProgram("/usr/bin/env", wrapped, Folder, unset);
   }
   return RunProgram(GameExecutable(), args, Folder, unset);
 }

@@ -11,3 +11,6 @@ mkdir -p "$out"
 saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
 unset SDL_VIDEODRIVER
+# In the sanitizer build a window run reports a 112-byte leak at X11 start-up that is not
+# ours to free; memory errors are still caught, leak checks stay on for headless runs.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
