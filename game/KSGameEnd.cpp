@@ -3,6 +3,7 @@
 #include "KSEngine.h"
 #include "KSGameScreen.h"
 #include "KSUtils.h"
+#include "game/KSGameMenu.h"
 #include "game/KSGameOver.h"
 #include "game/KSProfiles.h"
 #include "kit/KitArchive.h"
@@ -11,20 +12,6 @@
 #include "particles/KSParticleFireworks.h"
 
 namespace {
-
-// The main menu's three butterflies, copied so the end scene matches it.
-struct TButterflySetting {
-  float TurnSpeed;
-  int Range;
-  int AreaHeight;
-  float PathSpeed;  // 0: the butterfly's own default
-};
-
-constexpr TButterflySetting kButterflies[3] = {
-    {4.0f, 100, 600, 0.0f},
-    {5.0f, 150, 600, 0.025f},
-    {6.0f, 200, 450, 0.01f},
-};
 
 // One chance in FireworkChance per move step of a burst.
 constexpr int kFireworkChance = 30;
@@ -50,18 +37,9 @@ TKSGameEnd::TKSGameEnd(TSprite* parent) : TKSGameFrame(parent) {
 
 void TKSGameEnd::CreateButterflies() {
   for (int i = 0; i < 3; ++i) {
-    const TButterflySetting& setting = kButterflies[i];
     auto* butterfly = new TKSButterfly(Engine());
     butterfly->SetName(ButterflyNames[i]);
-    butterfly->SetImageName("butterfly.level");
-    const TKitImage* image = butterfly->Image();
-    const int patterns = image ? image->PatternCount() : 1;
-    butterfly->SetAnim("butterfly.level", 0, patterns, 0.5f, true, butterfly->MirrorX, true, AnimForward);
-    butterfly->SetZ(2);
-    butterfly->TurnSpeed = setting.TurnSpeed;
-    if (setting.PathSpeed > 0.0f) butterfly->PathSpeed = setting.PathSpeed;
-    butterfly->Start(5, setting.Range, setting.AreaHeight, 800, 0, 0);
-    butterfly->FadeIn(255, 255, 255, static_cast<float>(::Engine->FrameFadeSpeed));
+    SetUpSceneButterfly(*butterfly, i);
   }
 }
 

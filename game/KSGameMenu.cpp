@@ -26,6 +26,19 @@ constexpr const char* kFallbackTitle = "game_title_en.image";
 
 }  // namespace
 
+void SetUpSceneButterfly(TKSButterfly& butterfly, int index) {
+  const TButterflySetting& setting = kButterflies[index];
+  butterfly.SetImageName("butterfly.level");
+  const TKitImage* image = butterfly.Image();
+  const int patterns = image ? image->PatternCount() : 1;
+  butterfly.SetAnim("butterfly.level", 0, patterns, 0.5f, true, butterfly.MirrorX, true, AnimForward);
+  butterfly.SetZ(2);
+  butterfly.TurnSpeed = setting.TurnSpeed;
+  if (setting.PathSpeed > 0.0f) butterfly.PathSpeed = setting.PathSpeed;
+  butterfly.Start(5, setting.Range, setting.AreaHeight, 800, 0, 0);
+  butterfly.FadeIn(255, 255, 255, static_cast<float>(::Engine->FrameFadeSpeed));
+}
+
 TKSGameMenu::TKSGameMenu(TSprite* parent) : TKSGameFrame(parent) {
   // The title in the game's language; a language without its own title shows the English one.
   TitleImage = "game_title_" + ::Engine->Language + ".image";
@@ -59,18 +72,9 @@ void TKSGameMenu::CreateTitle() {
 
 void TKSGameMenu::CreateButterflies() {
   for (int i = 0; i < 3; ++i) {
-    const TButterflySetting& setting = kButterflies[i];
     auto* butterfly = new TKSMyButterfly(Engine());
     butterfly->SetName(ButterflyNames[i]);
-    butterfly->SetImageName("butterfly.level");
-    const TKitImage* image = butterfly->Image();
-    const int patterns = image ? image->PatternCount() : 1;
-    butterfly->SetAnim("butterfly.level", 0, patterns, 0.5f, true, butterfly->MirrorX, true, AnimForward);
-    butterfly->SetZ(2);
-    butterfly->TurnSpeed = setting.TurnSpeed;
-    if (setting.PathSpeed > 0.0f) butterfly->PathSpeed = setting.PathSpeed;
-    butterfly->Start(5, setting.Range, setting.AreaHeight, 800, 0, 0);
-    butterfly->FadeIn(255, 255, 255, static_cast<float>(::Engine->FrameFadeSpeed));
+    SetUpSceneButterfly(*butterfly, i);
   }
 }
 

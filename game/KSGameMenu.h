@@ -5,6 +5,12 @@
 
 #include <string>
 
+class TKSButterfly;
+
+// Sets up butterfly index (0..2) of the menu's three: picture, animation, turn and path
+// speeds, path area and fade-in. The end scene's butterflies are the same three.
+void SetUpSceneButterfly(TKSButterfly& butterfly, int index);
+
 class TKSGameMenu : public TKSGameFrame {
  public:
   static constexpr const char* TitleSprite = "Game_Title";
