@@ -8,6 +8,7 @@
 #include "KSGameScreen.h"
 #include "KSUtils.h"
 #include "game/KSProfiles.h"
+#include "game/KSProgressDots.h"
 #include "gui/KSBasicGuiControl.h"
 #include "gui/KSGuiText.h"
 #include "gui/KSMemo.h"
@@ -46,18 +47,6 @@ constexpr std::array<TDot, 7> kMemoPositions = {{
     {250.0f, 275.0f},
 }};
 
-constexpr std::array<TDot, TKSGameProgress::DotCount> kDots = {{
-    {392, 211}, {431, 193}, {473, 181}, {437, 164}, {390, 168}, {321, 184}, {256, 194}, {219, 186}, {188, 192},
-    {162, 213}, {174, 243}, {197, 273}, {241, 288}, {268, 310}, {281, 348}, {274, 382}, {248, 416}, {246, 448},
-    {262, 472}, {312, 484}, {356, 482}, {398, 475}, {434, 463}, {452, 422}, {453, 374}, {450, 337}, {450, 305},
-    {463, 277}, {487, 266}, {536, 277}, {573, 261}, {590, 229}, {614, 210}, {647, 216}, {669, 237}, {702, 275},
-    {722, 332}, {692, 341}, {672, 365}, {703, 370}, {730, 375}, {730, 399}, {722, 382}, {732, 362}, {711, 352},
-    {703, 332}, {717, 312}, {721, 263}, {717, 215}, {699, 194}, {664, 189}, {639, 217}, {593, 247}, {545, 266},
-    {496, 278}, {452, 252}, {424, 278}, {443, 317}, {451, 374}, {461, 423}, {435, 463}, {390, 479}, {341, 485},
-    {290, 484}, {246, 463}, {221, 434}, {245, 387}, {280, 367}, {301, 335}, {285, 304}, {256, 282}, {214, 260},
-    {169, 245}, {143, 207}, {163, 176}, {202, 180}, {253, 193}, {327, 185}, {405, 190}, {431, 155}, {474, 153},
-    {500, 169}, {485, 191}, {434, 205}, {392, 210},
-}};
 
 // Index into kContinents of a progress step: 1-42 seven to a continent on the way
 // out, 43-56 Australia at the turning point, 57-98 seven to a continent back.
@@ -151,7 +140,8 @@ TDot TKSGameProgress::MemoPosition(int progress) {
 }
 
 TDot TKSGameProgress::DotPosition(int n) {
-  return kDots[static_cast<std::size_t>(std::clamp(n, 1, DotCount) - 1)];
+  const TKSMapPoint& dot = KSProgressDots[static_cast<std::size_t>(std::clamp(n, 1, DotCount) - 1)];
+  return TDot{static_cast<float>(dot.X), static_cast<float>(dot.Y)};
 }
 
 float TKSGameProgress::CoinX(int k) {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "game/KSProgressDots.h"
+
 using namespace palette;
 
 namespace {
@@ -27,19 +29,6 @@ struct TPt {
 
 // ---------------------------------------------------------------- layout
 
-// The dots of the journey, in the order they are reached (dot n = entry n - 1).
-constexpr std::array<TPt, 85> kDots = {{
-    {392, 211}, {431, 193}, {473, 181}, {437, 164}, {390, 168}, {321, 184}, {256, 194}, {219, 186}, {188, 192},
-    {162, 213}, {174, 243}, {197, 273}, {241, 288}, {268, 310}, {281, 348}, {274, 382}, {248, 416}, {246, 448},
-    {262, 472}, {312, 484}, {356, 482}, {398, 475}, {434, 463}, {452, 422}, {453, 374}, {450, 337}, {450, 305},
-    {463, 277}, {487, 266}, {536, 277}, {573, 261}, {590, 229}, {614, 210}, {647, 216}, {669, 237}, {702, 275},
-    {722, 332}, {692, 341}, {672, 365}, {703, 370}, {730, 375}, {730, 399}, {722, 382}, {732, 362}, {711, 352},
-    {703, 332}, {717, 312}, {721, 263}, {717, 215}, {699, 194}, {664, 189}, {639, 217}, {593, 247}, {545, 266},
-    {496, 278}, {452, 252}, {424, 278}, {443, 317}, {451, 374}, {461, 423}, {435, 463}, {390, 479}, {341, 485},
-    {290, 484}, {246, 463}, {221, 434}, {245, 387}, {280, 367}, {301, 335}, {285, 304}, {256, 282}, {214, 260},
-    {169, 245}, {143, 207}, {163, 176}, {202, 180}, {253, 193}, {327, 185}, {405, 190}, {431, 155}, {474, 153},
-    {500, 169}, {485, 191}, {434, 205}, {392, 210},
-}};
 
 // The way out ends at dot 42; the way back runs from dot 43 to dot 85.
 constexpr int kFirstHalfLastDot = 42;
@@ -559,7 +548,7 @@ bool FreeSpot(cairo_t* cr, const TContinentShape& shape, TPt p, double margin) {
     inside = inside && cairo_in_fill(cr, p.X + d.X, p.Y + d.Y);
   cairo_new_path(cr);
   if (!inside) return false;
-  for (const TPt& dot : kDots) {
+  for (const TKSMapPoint& dot : KSProgressDots) {
     if (std::hypot(dot.X - p.X, dot.Y - (p.Y - 4)) < 10) return false;
   }
   return true;
@@ -996,7 +985,10 @@ void ProgressMap(cairo_t* cr, double w, double h) {
 // an empty ring at every dot for the bead to fill.
 void JourneyHalf(cairo_t* cr, int firstDot, int lastDot) {
   std::vector<TPt> points;
-  for (int n = firstDot; n <= lastDot; ++n) points.push_back(kDots[static_cast<std::size_t>(n - 1)]);
+  for (int n = firstDot; n <= lastDot; ++n) {
+    const TKSMapPoint& dot = KSProgressDots[static_cast<std::size_t>(n - 1)];
+    points.push_back(TPt{static_cast<double>(dot.X), static_cast<double>(dot.Y)});
+  }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   SmoothOpenPath(cr, points);
