@@ -1,0 +1,88 @@
+#pragma once
+// The gameplay frame "GamePlay": one platform level. It is the sky sprite, builds the
+// level from its file, pans the background, runs the item rain of bonus levels, fades
+// the level out and releases everything the level made.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "KSGameFrame.h"
+
+class TBox;
+class TKSMyPlayer;
+
+struct TBoxNames {
+  std::string Name;
+};
+
+struct TKSIntPoint {
+  int X = 0;
+  int Y = 0;
+  friend constexpr bool operator==(const TKSIntPoint&, const TKSIntPoint&) = default;
+};
+
+// Names of the sprites the gameplay makes beside its level objects.
+inline constexpr const char* GameplayFrameName = "GamePlay";
+inline constexpr const char* GameplayPlayerName = "GameplayPlayer";
+inline constexpr const char* GameplayHorseName = "GameplayHorse";
+inline constexpr const char* GameplayWeaponName = "GameplayWeapon";
+inline constexpr const char* GameplayWeaponBodyName = "GameplayWeaponBody";
+inline constexpr const char* GameplayHudName = "GameplayHud";
+inline constexpr const char* GameplayBackgroundName = "GameplayBackground";
+inline constexpr const char* GameplayStatisticsName = "GameplayStatistics";
+inline constexpr const char* RainItemPrefix = "GameBall";
+
+// The bonus level's item rain.
+inline constexpr int RainItemCount = 41;
+
+// "data/maps/level<gameType>-<progress>.ksc" under the data folder.
+std::string LevelFilePath(const std::string& dataDir, int gameType, int progress);
+
+class TKSGameplay : public TKSGameFrame {
+ public:
+  static constexpr int BoxNameBlock = 512;
+
+  // Builds the hero, the weapon, the horse, the HUD and the background, then the level
+  // of the current profile's step. A level that cannot be built leaves LoadError set
+  // and no level object behind (see LevelLoaded).
+  explicit TKSGameplay(TSprite* parent);
+  ~TKSGameplay() override;
+
+  void DoMove(float delta) override;
+  void Kill() override;
+  void StartTransition(std::uint8_t mode, std::uint8_t nextCommand) override;
+  const char* ClassName() const override { return "TKSGameplay"; }
+
+  // Builds the level of that file aside and adds it only when all of it stands. False,
+  // with LoadError naming the file and the fault (also written to standard error), when
+  // the file is missing or unsound; the world and the sprite tree are then untouched.
+  bool LoadLevel(const std::string& fileName);
+  bool LevelLoaded() const { return LoadError.empty(); }
+
+  // Index in the sprite engine's children of the last sprite of exactly that name; -1.
+  int FindSpriteIndex(const std::string& name) const;
+  // Appends a name, growing the array in whole blocks of BoxNameBlock; its index.
+  int AddBoxName(const std::string& name);
+  // On: the 41 rain items are made (once) and the frame drops them while it runs.
+  void SetRainMode(bool on);
+
+  // The hero, nullptr when it does not exist.
+  TKSMyPlayer* Player() const;
+
+  bool RainMode = false;
+  int BoxNameCount = 0;
+  std::vector<TBoxNames> BoxNames;
+  int RoadLength = 0;
+  TKSIntPoint EndPoint;
+  TKSIntPoint StartPoint;
+  std::string BackgroundImage;  // loaded into the image list for this level
+  std::string LoadError;
+
+ private:
+  void CreateLevelSprites();
+  void PanBackground();
+  void RainStep();
+  void DropRainItem(int collideType);
+  void ReleaseLevelObjects();
+};
+

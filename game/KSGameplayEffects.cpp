@@ -1,0 +1,327 @@
+#include "game/KSGameplayEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "KSEngine.h"
+#include "KSGameScreen.h"
+#include "kit/Sprites.h"
+#include "particles/KSCameraParticleSystem.h"
+#include "particles/KSParticleFireworks.h"
+#include "particles/KSParticleLabelBomb.h"
+#include "particles/KSParticlePathdust.h"
+#include "particles/KSParticleSpring.h"
+
+namespace {
+
+constexpr std::uint8_t kBlendNormal = 1;
+constexpr std::uint8_t kBlendGlow = 17;
+constexpr int kLabelZ = 55;
+constexpr int kAnnouncementZ = 56;
+constexpr int kWorldEffectZ = 11;
+constexpr int kDimTicks = 60;
+
+TSprite* Sprites() { return ::Engine->SpriteEngine.get(); }
+
+// A colour with its spread, as the effects' tables give them.
+struct TTint {
+  std::uint8_t R, G, B, RRange, GRange, BRange;
+};
+constexpr TTint WhiteSpread(std::uint8_t range) { return TTint{255, 255, 255, range, range, range}; }
+
+void ApplyTint(TKSParticleEmitterSettings& settings, const TTint& tint) {
+  settings.Red = tint.R;
+  settings.Green = tint.G;
+  settings.Blue = tint.B;
+  settings.RedRange = tint.RRange;
+  settings.GreenRange = tint.GRange;
+  settings.BlueRange = tint.BRange;
+}
+
+// ---- labels flying to the HUD
+
+struct TLabelLook {
+  const char* Image;
+  TTint Dust;
+  std::uint8_t FadeRange;
+  float SpeedRange;
+  float SpinRange;
+  TKitColor Top;
+  TKitColor Bottom;
+};
+
+constexpr TLabelLook kPointsLook{"points.particle", WhiteSpread(100), 5, 0.1f, 0.5f, KitColor(255, 255, 192),
+                                 KitColor(223, 223, 160)};
+constexpr TLabelLook kEnergyLook{"energy.particle", TTint{50, 255, 50, 10, 50, 10}, 5, 0.1f, 0.5f,
+                                 KitColor(128, 255, 128), KitColor(149, 203, 135)};
+constexpr TLabelLook kStonesLook{"bonusaddons.particle", WhiteSpread(100), 10, 0.2f, 0.8f, KitColor(255, 192, 255),
+                                 KitColor(216, 137, 216)};
+constexpr TLabelLook kLifeLook{"life.particle", TTint{50, 50, 255, 20, 20, 50}, 5, 0.1f, 0.5f,
+                               KitColor(128, 255, 255), KitColor(122, 201, 201)};
+
+void SpawnFlyingLabel(const TLabelLook& look, TKitPoint from, TKitPoint to, const std::string& text) {
+  auto* dust = new TKSParticlePathdust(Sprites());
+  dust->SetDustImage(look.Image);
+  dust->SetImageName(look.Image);
+  dust->BlendingEffect = kBlendGlow;
+  dust->SetZ(kLabelZ);
+  dust->Life = 40;
+  dust->LifeRange = 20;
+  dust->FadeSpeed = 20;
+  dust->FadeRange = look.FadeRange;
+  dust->Speed = 0.2f;
+  dust->SpeedRange = look.SpeedRange;
+  dust->Direction = 63;
+  dust->DirectionRange = 255;
+  dust->Gravity = 0.01f;
+  dust->Spin = 0.0f;
+  dust->SpinRange = look.SpinRange;
+  dust->EmitChance = 1;
+  ApplyTint(*dust, look.Dust);
+  dust->PathSpeed = 0.15f;
+  const float top = std::min(from.Y, to.Y);
+  const int rise = static_cast<int>(std::abs(from.Y - to.Y));
+  const TKitPoint control{200.0f + static_cast<float>(::Engine->Random(400)), top + static_cast<float>(::Engine->Random(rise))};
+  dust->SetPath(from, control, to);
+
+  auto* label = new TKSCameraParticleLabel(Sprites());
+  label->Text = text;
+  label->Hold = 30;
+  label->FadeSpeed = 10;
+  label->Speed = 2.5f;
+  label->Direction = 192;
+  label->Gravity = 0.01f;
+  label->FontIndex = ::Engine->BigFont;
+  label->Colors = KSColorPair(look.Top, look.Bottom);
+  label->WorldX = from.X + label->CameraX();
+  label->WorldY = from.Y + label->CameraY();
+  label->SetX(from.X);
+  label->SetY(from.Y);
+  label->SetZ(kLabelZ);
+}
+
+// ---- announcements
+
+void Firework(const char* image, float x, float y, int z) {
+  auto* fireworks = new TKSParticleFireworks(Sprites());
+  fireworks->SetImage(image);
+  fireworks->BlendingEffect = kBlendNormal;
+  fireworks->Flat = 0;
+  fireworks->Count = 15;
+  fireworks->Life = 10;
+  fireworks->LifeRange = 1;
+  fireworks->FadeSpeed = 10;
+  fireworks->FadeRange = 10;
+  fireworks->Speed = 3.0f;
+  fireworks->SpeedRange = 0.1f;
+  fireworks->Gravity = 0.01f;
+  fireworks->Spin = 0.0f;
+  fireworks->SpinRange = 0.1f;
+  ApplyTint(*fireworks, WhiteSpread(10));
+  fireworks->Burst(x, y, static_cast<float>(z));
+}
+
+void TextBomb(const std::string& text, int y, int delay, TKitColor top, TKitColor bottom, int z) {
+  auto* bomb = new TKSParticleLabelBomb(Sprites());
+  bomb->Delay = delay;
+  bomb->FontIndex = ::Engine->BigFont;
+  bomb->Colors = KSColorPair(top, bottom);
+  bomb->LetterHold = 5;
+  bomb->FadeSpeed = 10;
+  bomb->Speed = 1.0f;
+  bomb->Gravity = 0.05f;
+  bomb->Direction = 63;
+  bomb->HoldRange = 5;
+  bomb->FadeRange = 15;
+  bomb->SpeedRange = 0.5f;
+  bomb->DirectionRange = 255;
+  bomb->SetText(400, y, text, z);
+}
+
+void Dim() {
+  if (::Engine->GameScreen) ::Engine->GameScreen->DimFor(kDimTicks);
+}
+
+// ---- world bursts and emitters
+
+struct TBurstLook {
+  const char* Image;
+  std::uint8_t Flat;
+  int Count;
+  std::uint8_t Life, LifeRange, FadeSpeed, FadeRange;
+  float Speed, SpeedRange, Gravity, SpinRange;
+  TTint Tint;
+};
+
+constexpr TBurstLook kEnemyHit{"hitenemy.particle", 0, 116, 10, 5, 15, 10, 1.5f, 0.5f, 0.02f, 0.1f, WhiteSpread(63)};
+constexpr TBurstLook kDebris{"dust.particle", 0, 15, 10, 1, 10, 10, 2.0f, 0.1f, 0.01f, 0.1f, WhiteSpread(10)};
+constexpr TBurstLook kLandingDust{"dust.particle", 1, 15, 10, 1, 10, 10, 1.0f, 0.1f, 0.01f, 0.1f, WhiteSpread(10)};
+
+void WorldBurst(const TBurstLook& look, float x, float y) {
+  auto* fireworks = new TKSCameraParticleFireworks(Sprites());
+  fireworks->SetImage(look.Image);
+  fireworks->BlendingEffect = kBlendNormal;
+  fireworks->Flat = look.Flat;
+  fireworks->Count = look.Count;
+  fireworks->Life = look.Life;
+  fireworks->LifeRange = look.LifeRange;
+  fireworks->FadeSpeed = look.FadeSpeed;
+  fireworks->FadeRange = look.FadeRange;
+  fireworks->Speed = look.Speed;
+  fireworks->SpeedRange = look.SpeedRange;
+  fireworks->Gravity = look.Gravity;
+  fireworks->Spin = 0.0f;
+  fireworks->SpinRange = look.SpinRange;
+  ApplyTint(*fireworks, look.Tint);
+  fireworks->Burst(x, y, static_cast<float>(kWorldEffectZ));
+}
+
+struct TStarLook {
+  const char* Image;
+  int MaxCount;
+  std::uint8_t Life, LifeRange, FadeSpeed, FadeRange;
+  float Speed, SpeedRange;
+  std::uint8_t Direction, DirectionRange;
+  float Gravity, Spin, SpinRange;
+  std::uint8_t EmitChance;
+  TTint Tint;
+};
+
+constexpr TStarLook kClimbDust{"dust.particle", 10, 5, 5, 5, 1, 0.02f, 0.02f, 66, 0, 0.05f, 0.01f, 0.05f, 5,
+                               WhiteSpread(10)};
+constexpr TStarLook kButtonStars{"buttons.particle", 5, 10, 20, 10, 5, 2.07f, 1.5f, 189, 23, 0.01f, 0.0f, 0.5f, 1,
+                                 TTint{230, 230, 230, 30, 30, 30}};
+constexpr TStarLook WithTint(TStarLook look, TTint tint) {
+  look.Tint = tint;
+  return look;
+}
+constexpr TStarLook kPoisonStars = WithTint(kButtonStars, TTint{50, 230, 50, 10, 30, 10});
+constexpr TStarLook WithImage(TStarLook look, const char* image) {
+  look.Image = image;
+  return look;
+}
+constexpr TStarLook kDarkBubbles = WithImage(kPoisonStars, "bubble.particle");
+constexpr TStarLook DarkFire() {
+  TStarLook look = WithImage(kButtonStars, "fire.particle");
+  look.Speed = 1.0f;
+  look.LifeRange = 10;
+  look.DirectionRange = 255;
+  look.Tint = TTint{10, 10, 10, 0, 0, 0};
+  return look;
+}
+constexpr TStarLook kDarkFire = DarkFire();
+
+constexpr int kStarEmitters = 6;
+constexpr int kDarkWaterEmittersEach = 4;
+
+void WorldStars(const TStarLook& look, float x, float y, std::uint8_t blend) {
+  auto* stars = new TKSCameraParticleStardust(Sprites());
+  stars->SetImage(look.Image);
+  stars->BlendingEffect = blend;
+  stars->MaxCount = look.MaxCount;
+  stars->Life = look.Life;
+  stars->LifeRange = look.LifeRange;
+  stars->FadeSpeed = look.FadeSpeed;
+  stars->FadeRange = look.FadeRange;
+  stars->Speed = look.Speed;
+  stars->SpeedRange = look.SpeedRange;
+  stars->Direction = look.Direction;
+  stars->DirectionRange = look.DirectionRange;
+  stars->Gravity = look.Gravity;
+  stars->Spin = look.Spin;
+  stars->SpinRange = look.SpinRange;
+  stars->EmitChance = look.EmitChance;
+  ApplyTint(*stars, look.Tint);
+  stars->WorldX = x;
+  stars->WorldY = y;
+  stars->SetX(x - stars->CameraX());
+  stars->SetY(y - stars->CameraY());
+  stars->SetZ(kWorldEffectZ);
+}
+
+}  // namespace
+
+void SpawnPointsLabel(TKitPoint from, TKitPoint to, const std::string& text) {
+  SpawnFlyingLabel(kPointsLook, from, to, text);
+}
+void SpawnEnergyLabel(TKitPoint from, TKitPoint to, const std::string& text) {
+  SpawnFlyingLabel(kEnergyLook, from, to, text);
+}
+void SpawnStonesLabel(TKitPoint from, TKitPoint to, const std::string& text) {
+  SpawnFlyingLabel(kStonesLook, from, to, text);
+}
+void SpawnLifeLabel(TKitPoint from, TKitPoint to, const std::string& text) {
+  SpawnFlyingLabel(kLifeLook, from, to, text);
+}
+
+void ShowSpecialItem(const std::string& text, int n) {
+  Dim();
+  TextBomb(text, 400, 60, KitColor(128, 255, 0), KitColor(0, 128, 0), kLabelZ);
+  Firework("firework.particle", 400.0f, 300.0f, kLabelZ);
+  auto* spring = new TKSParticleSpring(Sprites());
+  spring->SetImage("special_item" + std::to_string(n) + ".level");
+  spring->SetX(400.0f);
+  spring->SetY(300.0f);
+  spring->SetZ(kLabelZ);
+}
+
+void ShowPraise(const std::string& title, const std::string& line) {
+  Dim();
+  constexpr TKitColor kTop = KitColor(255, 255, 192);
+  constexpr TKitColor kBottom = KitColor(223, 223, 160);
+  TextBomb(title, 310, 80, kTop, kBottom, kAnnouncementZ);
+  TextBomb(line, 340, 80, kTop, kBottom, kAnnouncementZ);
+  Firework("progress.particle", 400.0f, 320.0f, kAnnouncementZ);
+}
+
+void SpawnHorseshoeSpring(const std::string& image, float x, float y) {
+  auto* spring = new TKSCameraParticleSpring(Sprites());
+  spring->SetImage(image);
+  spring->FadeSpeed = 10;
+  spring->Hold = 20;
+  spring->Bounces = 10;
+  spring->Speed = 0.2f;
+  spring->Direction = 192;
+  spring->Rise = 0.1f;
+  spring->WorldX = x;
+  spring->WorldY = y;
+  spring->SetX(x - spring->CameraX());
+  spring->SetY(y - spring->CameraY());
+  spring->SetZ(kWorldEffectZ);
+}
+
+void SpawnEnemyHit(float x, float y) { WorldBurst(kEnemyHit, x, y); }
+void SpawnDebris(float x, float y) { WorldBurst(kDebris, x, y); }
+void SpawnLandingDust(float x, float y) { WorldBurst(kLandingDust, x, y); }
+void SpawnClimbDust(float x, float y) { WorldStars(kClimbDust, x, y, kBlendNormal); }
+
+void SpawnButtonStars(float x, float y) {
+  for (int i = 0; i < kStarEmitters; ++i) WorldStars(kButtonStars, x, y, kBlendNormal);
+}
+
+void SpawnPoisonStars(float x, float y) {
+  for (int i = 0; i < kStarEmitters; ++i) WorldStars(kPoisonStars, x, y, kBlendNormal);
+}
+
+void SpawnDarkWaterBurst(float x, float y) {
+  for (int i = 0; i < kDarkWaterEmittersEach; ++i) WorldStars(kDarkBubbles, x, y, kBlendNormal);
+  for (int i = 0; i < kDarkWaterEmittersEach; ++i) WorldStars(kDarkFire, x, y, kBlendNormal);
+}
+
+void SpawnBubble(float x, float y, int z) {
+  auto* bubble = new TKSCameraParticleSimple(Sprites());
+  bubble->SetImage("bubble.particle");
+  bubble->BlendingEffect = kBlendNormal;
+  bubble->Life = 36;
+  bubble->FadeSpeed = 10;
+  bubble->Speed = 1.3f;
+  bubble->Direction = 196;
+  bubble->Spin = 1.3f;
+  bubble->Gravity = 0.01f;
+  bubble->WorldX = x;
+  bubble->WorldY = y;
+  bubble->SetX(x - bubble->CameraX());
+  bubble->SetY(y - bubble->CameraY());
+  bubble->SetZ(z);
+}
