@@ -26,7 +26,7 @@ std::array<TKitPoint, 4> BoxCorners(float x, float y, float angle, float width, 
 TKSBoxPhysics::TKSBoxPhysics(TSprite* parent) : TFaderSprite(parent) {
   SetDrawMode(kDrawRotated);
   CollideEnabled = true;
-  CollideMode = CollideQuadrangle;
+  CollideMode = TCollideMode::CollideQuadrangle;
   Alive = true;
 }
 

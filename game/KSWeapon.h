@@ -35,6 +35,8 @@ class TKSMyWeapon : public TSpriteEx {
 
   explicit TKSMyWeapon(TSprite* parent);
   void DoMove(float delta) override;
+  // The hit box's outline while armed, when the engine is not in user mode.
+  void DoDraw() override;
   void DoCollision(TSprite* other) override;
   const char* ClassName() const override { return "TKSMyWeapon"; }
 
@@ -45,6 +47,8 @@ class TKSMyWeapon : public TSpriteEx {
   bool KillWindow = false;
   int Kills = 0;
   int KillWindowTicks = 0;
+  // The hit box was set up this tick (an attack or a stomp).
+  bool Armed = false;
 
  private:
   void GrowReach();
