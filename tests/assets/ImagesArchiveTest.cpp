@@ -135,6 +135,36 @@ TEST_F(ImagesArchive, ScreenSizedPicturesAndStripsHaveTheirLayout) {
   EXPECT_GE(rh, 600);
 }
 
+// The level designers build against level_pieces.txt: every piece it lists must be in
+// the archive with the listed pattern size and frame count, or levels fail to load or
+// animate past their last frame.
+TEST_F(ImagesArchive, HoldsEveryLevelPieceAtItsListedSize) {
+  const std::string path = std::string(SENTINEL_SOURCE_DIR) + "/assets/images/level_pieces.txt";
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << path;
+  std::string line;
+  int pieces = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name, width, height, frames;
+    ASSERT_TRUE(std::getline(fields, name, '\t') && std::getline(fields, width, '\t') &&
+                std::getline(fields, height, '\t') && std::getline(fields, frames, '\t'))
+        << "malformed line: " << line;
+    ++pieces;
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(Archive.ReadRecord(name, bytes)) << "missing from images.ksdb: " << name;
+    std::uint32_t w = 0, h = 0;
+    ASSERT_TRUE(PngSize(bytes, w, h)) << name;
+    int pw = 0, ph = 0;
+    ASSERT_TRUE(Archive.PatternSize(name, pw, ph)) << name;
+    EXPECT_EQ(pw, std::stoi(width)) << name;
+    EXPECT_EQ(ph, std::stoi(height)) << name;
+    EXPECT_EQ(static_cast<int>((w / pw) * (h / ph)), std::stoi(frames)) << name;
+  }
+  EXPECT_GT(pieces, 0) << path;
+}
+
 struct TFontCells {
   int LineHeight = 0;
   std::map<char32_t, std::vector<int>> Glyphs;  // code -> x, y, w, h, adv

@@ -1,6 +1,7 @@
 // artgen: draws the game's pictures (GUI, screens, scenes, particles, items) as PNG
 // files and writes the packing manifest lines for them.
 #include "Art.h"
+#include "WorldArt.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,6 +80,9 @@ TArtCatalogue Catalogue() {
   AddItemArt(c);
   AddMetaArt(c);
   AddProgressArt(c);
+  AddWorldArt(c);
+  AddWorldItemArt(c);
+  AddHudArt(c);
   return c;
 }
 
