@@ -75,6 +75,23 @@ void StoneFill(cairo_t* cr, const TTheme& t, double x0, double y0, double x1, do
 void Brick(cairo_t* cr, const TTheme& t, double x, double y, double w, double h, double shade);
 // A closed blob through points (x, y) relative to the picture, smoothed with curves.
 void SmoothClosed(cairo_t* cr, const double (*pts)[2], int count);
+// The current path, kept to be outlined again after clipped detail drew over it.
+class TSavedPath {
+public:
+  explicit TSavedPath(cairo_t* cr) : FCr(cr), FPath(cairo_copy_path(cr)) {}
+  ~TSavedPath() { cairo_path_destroy(FPath); }
+  TSavedPath(const TSavedPath&) = delete;
+  TSavedPath& operator=(const TSavedPath&) = delete;
+  // Makes the kept path current again.
+  void Restore() const {
+    cairo_new_path(FCr);
+    cairo_append_path(FCr, FPath);
+  }
+
+private:
+  cairo_t* FCr;
+  cairo_path_t* FPath;
+};
 // A sparkle star for glints.
 void Glint(cairo_t* cr, double x, double y, double r, double alpha = 0.95);
 // Draws frames cells side by side with cairo translated to each cell.

@@ -87,9 +87,10 @@ void Quadruped(cairo_t* cr, const TBeast& b, double w, double h, double phase) {
   Circle(cr, 0, 0, 1);
   cairo_restore(cr);
   LinearSource(cr, cx, bodyY - b.BodyHeight / 2, cx, bodyY + b.BodyHeight / 2, {{0, b.Light}, {0.6, b.Dark}, {1, Darker(b.Dark, 0.2)}});
+  const TSavedPath shape(cr);
   cairo_fill_preserve(cr);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  cairo_clip(cr);
   cairo_new_path(cr);
   cairo_save(cr);
   cairo_translate(cr, cx + 4, bodyY + b.BodyHeight * 0.42);
@@ -119,6 +120,7 @@ void Quadruped(cairo_t* cr, const TBeast& b, double w, double h, double phase) {
     cairo_stroke(cr);
   }
   cairo_restore(cr);
+  shape.Restore();
   Outline(cr, Ink, Line);
   if (b.Head == TBeast::Boar) {
     // Bristly back.
@@ -398,10 +400,10 @@ void Scorpion(cairo_t* cr, const TTheme&, double w, double h, double phase) {
   LinearSource(cr, cx - 40, by - 50, cx, by, {{0, light}, {1, dark}});
   cairo_set_line_width(cr, 9);
   cairo_stroke_preserve(cr);
-  const double seg[] = {2, 7};
+  const double seg[] = {1.5, 7};
   cairo_set_dash(cr, seg, 2, 0);
-  SetColor(cr, Ink, 0.8);
-  cairo_set_line_width(cr, 11);
+  SetColor(cr, Ink, 0.45);
+  cairo_set_line_width(cr, 9);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   cairo_new_path(cr);

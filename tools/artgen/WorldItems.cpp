@@ -375,9 +375,10 @@ void Pocket(cairo_t* cr, const TArtFonts& fonts, double w, double h, int value) 
   cairo_close_path(cr);
   if (win) LinearSource(cr, 0, 0, w, 0, {{0, Hex(0xe8c07a)}, {0.5, Hex(0xc8964a)}, {1, Hex(0x7a5220)}});
   else LinearSource(cr, 0, 0, w, 0, {{0, Hex(0x8a8e96)}, {0.5, Hex(0x5a5e68)}, {1, Hex(0x2e3038)}});
+  const TSavedPath shape(cr);
   cairo_fill_preserve(cr);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  cairo_clip(cr);
   cairo_new_path(cr);
   if (win) {
     for (double y = mouth + 8; y < bottom; y += 8)
@@ -396,6 +397,7 @@ void Pocket(cairo_t* cr, const TArtFonts& fonts, double w, double h, int value) 
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
   cairo_restore(cr);
+  shape.Restore();
   Outline(cr, Ink, Line);
   // Rim and the dark mouth.
   cairo_save(cr);

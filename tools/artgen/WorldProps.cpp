@@ -703,9 +703,10 @@ void Igloo(cairo_t* cr, double w, double h) {
   cairo_arc(cr, cx, g, r, M_PI, 2 * M_PI);
   cairo_close_path(cr);
   VerticalGradient(cr, g - r, g, Hex(0xffffff), Hex(0xb6cee4));
+  const TSavedPath shape(cr);
   cairo_fill_preserve(cr);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  cairo_clip(cr);
   cairo_new_path(cr);
   for (int row = 1; row < 6; ++row) {
     const double y = g - r * row / 6.0, half = std::sqrt(std::max(0.0, r * r - (g - y) * (g - y)));
@@ -720,6 +721,7 @@ void Igloo(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 1.3);
   cairo_stroke(cr);
   cairo_restore(cr);
+  shape.Restore();
   Outline(cr, Ink, Line);
   cairo_new_path(cr);
   cairo_move_to(cr, cx + r * 0.2, g);
@@ -940,9 +942,10 @@ void Butte(cairo_t* cr, const TTheme& t, double w, double h) {
   cairo_line_to(cr, w - 4, g);
   cairo_close_path(cr);
   StoneFill(cr, t, 0, h * 0.1, w, g);
+  const TSavedPath shape(cr);
   cairo_fill_preserve(cr);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  cairo_clip(cr);
   cairo_new_path(cr);
   for (double y = h * 0.26; y < g; y += 14) {
     cairo_move_to(cr, 0, y);
@@ -955,6 +958,7 @@ void Butte(cairo_t* cr, const TTheme& t, double w, double h) {
   SetColor(cr, Ink, 0.12);
   cairo_fill(cr);
   cairo_restore(cr);
+  shape.Restore();
   Outline(cr, Ink, Line);
   // A saguaro at its foot.
   const double sx = w * 0.12, sy = g;
@@ -1168,7 +1172,13 @@ const std::map<std::string, TPainter>& Painters() {
        }},
       // Antarctica: ice spires, snow mounds, the igloo, the snowman.
       {"an_tree_1", [](cairo_t* cr, const TTheme&, double w, double h) { IceSpire(cr, w, h, 3); }},
-      {"an_tree_2", [](cairo_t* cr, const TTheme& t, double w, double h) { Pine(cr, t, w / 2, h - 2, h - 4, w * 0.8, true); }},
+      {"an_tree_2", [](cairo_t* cr, const TTheme& t, double w, double h) {
+         // The snowy pine keeps its green under the snow.
+         TTheme evergreen = t;
+         evergreen.LeafLight = Hex(0x5a9a64);
+         evergreen.LeafDark = Hex(0x1e4a34);
+         Pine(cr, evergreen, w / 2, h - 2, h - 4, w * 0.8, true);
+       }},
       {"an_bush", [](cairo_t* cr, const TTheme&, double w, double h) { SnowMound(cr, w, h); }},
       {"an_building", [](cairo_t* cr, const TTheme&, double w, double h) { Igloo(cr, w, h); }},
       {"an_prop", Snowman},

@@ -297,13 +297,15 @@ void Earth(cairo_t* cr, const TTheme& t, double w, double h) {
 void Platform(cairo_t* cr, const TTheme& t, double w, double h) {
   TRandom random(t.Seed + static_cast<unsigned>(w));
   RockShape(cr, 1, w - 1, PlatformLine, h - 1, std::min(14.0, w * 0.12), random);
+  const TSavedPath shape(cr);
   StoneFill(cr, t, 0, PlatformLine, w, h);
   cairo_fill_preserve(cr);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  cairo_clip(cr);
   RockFace(cr, t, 10, PlatformLine + 16, w - 10, h - 8, static_cast<int>(w / 60) + 1, random);
   Cover(cr, t, 0, w, PlatformLine, 12, false);
   cairo_restore(cr);
+  shape.Restore();
   Outline(cr, Ink, OutlineWidth);
 }
 
@@ -336,10 +338,11 @@ void Ledge(cairo_t* cr, const TTheme& t, double w, double h) {
   TRandom random(t.Seed + 200);
   const double top = 4;
   RockShape(cr, 1, w - 1, top, h - 1, 10, random);
+  const TSavedPath shape(cr);
   StoneFill(cr, t, 0, top, w, h);
   cairo_fill_preserve(cr);
   cairo_save(cr);
-  cairo_clip_preserve(cr);
+  cairo_clip(cr);
   // Strata of the cliff.
   for (int i = 0; i < 3; ++i) {
     const double y = top + 30 + i * 18;
@@ -352,6 +355,7 @@ void Ledge(cairo_t* cr, const TTheme& t, double w, double h) {
   RockFace(cr, t, 12, top + 22, w - 12, h - 10, 3, random);
   Cover(cr, t, 0, w, top, 14, false);
   cairo_restore(cr);
+  shape.Restore();
   Outline(cr, Ink, OutlineWidth);
 }
 
@@ -425,10 +429,11 @@ void Wall(cairo_t* cr, const TTheme& t, double w, double h) {
       cairo_line_to(cr, x1 - 1, 12);
       cairo_line_to(cr, x1, h);
       cairo_close_path(cr);
+      const TSavedPath shape(cr);
       LinearSource(cr, x0, 0, x1, 0, {{0, Hex(0xf4fcff)}, {0.5, t.StoneLight}, {1, t.StoneDark}});
       cairo_fill_preserve(cr);
       cairo_save(cr);
-      cairo_clip_preserve(cr);
+      cairo_clip(cr);
       cairo_new_path(cr);
       for (double y = 40; y < h; y += 46 + random.Range(0, 20)) {
         cairo_move_to(cr, x0, y);
@@ -444,6 +449,7 @@ void Wall(cairo_t* cr, const TTheme& t, double w, double h) {
       cairo_set_line_width(cr, 2.4);
       cairo_stroke(cr);
       cairo_restore(cr);
+      shape.Restore();
       Outline(cr, Ink, OutlineWidth);
       break;
     }

@@ -219,6 +219,20 @@ public:
   }
   const TFont& Big() const { return FBig; }
   const TFont& Small() const { return FSmall; }
+  // A HUD bar standing on its foot line: the picture's top fraction of its height shown.
+  void Bar(const std::string& name, double x, double foot, double fraction) {
+    TSurface& s = Load(name);
+    const double h = cairo_image_surface_get_height(s.get()) * fraction;
+    cairo_t* cr = FCr.get();
+    cairo_save(cr);
+    cairo_rectangle(cr, x, foot - h, cairo_image_surface_get_width(s.get()), h);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, s.get(), x, foot - h);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  const TFont& BigFont() const { return FBig; }
+  const TFont& SmallFont() const { return FSmall; }
   int Width(const std::string& name) { return cairo_image_surface_get_width(Load(name).get()); }
   int Height(const std::string& name) { return cairo_image_surface_get_height(Load(name).get()); }
   void Save(const std::string& file) {
@@ -276,6 +290,40 @@ void OptionsForm(TScreen& s) {
   s.CheckBox("Custom cursors", 400, 360, true);
   s.Text(s.Small(), "Credits", 400, 400, NormalTop, NormalBottom);
   s.Button("Done", 400, 450);
+}
+
+// A moment of a level of one continent, laid out as the gameplay frame draws it: sky
+// scaled about the centre, the background at two thirds, the play layer, the HUD.
+void LevelScene(TScreen& s, const std::string& cc) {
+  s.Image(cc + "_sky.sky", 400, 300, true, 10.5);
+  s.Image(cc + "_back.background", -200, -150, false, 1.0, 170 / 255.0);
+  s.Image(cc + "_tree_1.level", 120, 470 - 140);
+  s.Image(cc + "_building.level", 620, 470 - 140);
+  s.Image(cc + "_bush.level", 300, 470 - 40);
+  s.Image(cc + "_ground_400.level", 0, 460, false);
+  s.Image(cc + "_ground_400.level", 400, 460, false);
+  s.Image(cc + "_platform_200.level", 480, 330 + 18);
+  s.Image(cc + "_bar_200.level", 230, 250);
+  s.Image("moneta.level", 440, 310);
+  s.Image("moneta2.level", 480, 310);
+  s.Image("item_coin50.level", 520, 310);
+  s.Image("item_potion40.level", 560, 306);
+  s.Image(cc + "_enemy.level", 560, 470 - 40, true, 1.0, 1.0, 112);
+  s.Image(cc + "_trampoline.level", 350, 470 - 28, true, 1.0, 1.0, 100);
+  s.Image("obj_finish.level", 730, 470 - 128, true, 1.0, 1.0, 160);
+  s.Image(cc + "_grass.level", 80, 470 + 14);
+  s.Image(cc + "_flowers.level", 460, 470 + 10);
+  s.Image("hud_down.hud", 0, 0, false);
+  s.Bar("hud_energy.hud", 10, 588, 0.7);
+  s.Bar("hud_road.hud", 766, 588, 0.35);
+  s.Image("hud_up.hud", 0, 0, false);
+  s.Image("horseshoe.level", 72, 112);
+  const std::string score = "SCORE: 1250";
+  s.Text(s.BigFont(), score, 400 - s.BigFont().Width(score) / 2.0, 24 - s.BigFont().LineHeight() / 2.0, NormalTop, NormalBottom, false);
+  for (const auto& [text, x] : {std::pair<std::string, double>{"4", 127}, {"12", 207}, {"7", 594}})
+    s.Text(s.SmallFont(), text, x - s.SmallFont().Width(text) / 2.0, 29 - s.SmallFont().LineHeight() / 2.0, NormalTop, NormalBottom, false);
+  s.Button("Menu", 667, 42, false, true, "GUI_gameplaybutton.engine");
+  s.Image("screen_border.engine", 0, 0, false);
 }
 
 void Compose(const std::string& scene, TScreen& s) {
@@ -365,9 +413,9 @@ void Compose(const std::string& scene, TScreen& s) {
   } else if (scene == "splash") {
     s.Image("splash1.splash", 400, 300);
   } else if (scene == "gameplay") {
-    s.Image("game_menu.menu", 0, 0, false);
-    s.Button("Menu", 667, 42, false, true, "GUI_gameplaybutton.engine");
-    s.Image("screen_border.engine", 0, 0, false);
+    LevelScene(s, "eu");
+  } else if (scene.rfind("level_", 0) == 0) {
+    LevelScene(s, scene.substr(6));
   } else if (scene == "guitest") {
     s.Backdrop();
     OptionsForm(s);
@@ -411,7 +459,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: artpreview ART-DIRS FONT-DIR OUT-DIR SCENE...\n"
                  "ART-DIRS: folder(s) of the pictures, separated by ':'\n"
                  "scenes: menu menu_de dialog tutorial options profiles newprofile hint trophy curtains loading logo\n"
-                 "        splash gameplay fonts\n"
+                 "        splash gameplay fonts level_<continent>\n"
                  "FONT-DIR holds GUI_Big_EastEurope.font.png and .xml, the same for GUI_Small_EastEurope\n";
     return argc < 5 ? 2 : 0;
   }
