@@ -153,7 +153,7 @@ def main():
     parser.add_argument("--menu-frames", type=int, default=600)
     opts = parser.parse_args()
     game = os.path.abspath(os.path.join(opts.build, "game", "sentinel"))
-    kspack = os.path.abspath(os.path.join(opts.build, "tools", "kspack", "kspack"))
+    kspack = os.path.abspath(os.path.join(opts.build, "tools", "kspack"))
     for tool in (game, kspack):
         if not os.access(tool, os.X_OK):
             sys.exit(f"missing {tool}: build first")
@@ -215,7 +215,7 @@ if __name__ == "__main__":
         w = tempfile.mkdtemp(prefix="sentinel-startup-bench-w-")
         try:
             window_figures(os.path.abspath(os.path.join(o.build, "game", "sentinel")),
-                           os.path.abspath(os.path.join(o.build, "tools", "kspack", "kspack")), w, o, dict(os.environ))
+                           os.path.abspath(os.path.join(o.build, "tools", "kspack")), w, o, dict(os.environ))
         finally:
             shutil.rmtree(w, ignore_errors=True)
     else:
