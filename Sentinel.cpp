@@ -7,6 +7,7 @@
 #include "KSEngineReport.h"
 #include "KSRunOptions.h"
 #include "KSUnit1.h"
+#include "game/KSCommands.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
-    TForm1 form(parsed.Options);
+    TForm1 form(parsed.Options, InstallGame);
     return form.Run();
   } catch (const std::exception& error) {
     // Start-up failures (a missing configuration, an unreadable archive) end here.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "KSCommandIds.h"
 #include "KSConfig.h"
 #include "KSEngineReport.h"
 #include "KSCamera.h"
@@ -233,12 +234,12 @@ void TKSEngine::Startup() {
 
   // 28. First command.
   if (Profiles->Options) {
-    SetCommand(69);
+    SetCommand(CmdLoading);
     Profiles->Options = false;
   } else if (SplashCount > 0) {
-    SetCommand(67);
+    SetCommand(CmdSplash);
   } else {
-    SetCommand(68);
+    SetCommand(CmdLogo);
   }
 }
 

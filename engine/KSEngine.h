@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "KSCommandIds.h"
 #include "KSRunOptions.h"
 
 class TKitDevice;
@@ -61,24 +62,14 @@ class TKSEngine {
   void ApplyDisplayMode();
   void ReloadGraphics();
 
-  // Command sequencer.
+  // Command sequencer: the game registers what the commands do before start-up.
+  void InstallCommands(std::unique_ptr<TKSCommandTable> table);
   void SetCommand(std::uint8_t command);
   void ProcessCommand(float delta);
-  static int LevelKind(int step);
-  int CountLevels() const;
-  // Trophy i (1..8) is due when the profile's Points exceed entry i - 1.
-  static constexpr int TrophyThresholds[8] = {3000, 10000, 15000, 20000, 25000, 30000, 40000, 50000};
-  void SpawnMagicDust();
-  void SpawnTrophyFireworks();
   // Custom cursors on: no system pointer, the game draws its own; off: the reverse.
-  void ApplyCursorMode();
-
- private:
-  void RunCommand();
-  void CommandLevelWon();     // 54
-  void CommandProgressMap();  // 77
-  void CommandStartLevel();   // 78
-  void RestartExecutable();   // 34
+  void ApplyCursorMode(bool custom);
+  // Starts the game's own executable again with its arguments (a window run only).
+  void RestartExecutable();
 
  public:
 
@@ -167,6 +158,7 @@ class TKSEngine {
   bool ProfileWidescreen() const;
   void LoadSoundArchive(const std::string& path, bool music);
 
+  std::unique_ptr<TKSCommandTable> Commands;
   std::mt19937 RandomGenerator;
   std::string DataFolder;
   std::string SaveFolder;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "KSCommandIds.h"
 #include "KSEngine.h"
 #include "KSGameScreen.h"
 #include "KSUnit1.h"
@@ -95,7 +96,7 @@ void TKSLoading::DoMove(float delta) {
   } else if (Alpha == 0 && Loaded) {
     ::Engine->Form.LoadingBar = TKSWindowBar{};
     Kill();
-    ::Engine->SetCommand(70);
+    ::Engine->SetCommand(CmdFirstStart);
     ::Engine->InTransition = false;
   }
 }

@@ -1,5 +1,6 @@
 #include "KSLogo.h"
 
+#include "KSCommandIds.h"
 #include "KSEngine.h"
 #include "kit/KitArchive.h"
 #include "kit/KitDevice.h"
@@ -29,7 +30,7 @@ void TKSLogo::DoMove(float delta) {
   if (!LogoRunning || !Alive) return;
   if (++LogoTicks > ShowTicks) {
     LogoRunning = false;
-    StartTransition(ModeFadeOut, 69);
+    StartTransition(ModeFadeOut, CmdLoading);
   }
 }
 

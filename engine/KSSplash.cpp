@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KSCommandIds.h"
 #include "KSEngine.h"
 #include "KSUtils.h"
 #include "kit/KitArchive.h"
@@ -150,5 +151,5 @@ void TKSSplash::Finish() {
   }
   Items.clear();
   Kill();
-  ::Engine->SetCommand(68);
+  ::Engine->SetCommand(CmdLogo);
 }

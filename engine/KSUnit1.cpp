@@ -59,7 +59,8 @@ TKSShiftState ShiftFrom(std::uint16_t mod) {
 
 }  // namespace
 
-TForm1::TForm1(TKSRunOptions options) : RunOptions(std::move(options)) {
+TForm1::TForm1(TKSRunOptions options, TKSGameInstaller installer)
+    : RunOptions(std::move(options)), Installer(installer) {
   if (RunOptions.Headless) {
     // No display is needed: drawing goes to memory.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -100,6 +101,7 @@ int TForm1::Run() {
 void TForm1::FormCreate() {
   EngineInstance = std::make_unique<TKSEngine>(*this, RunOptions);
   Engine = EngineInstance.get();
+  if (Installer) Installer(*Engine);
   Engine->Startup();
   if (Window) SDL_ShowWindow(Window);
 }

@@ -35,9 +35,12 @@ struct TKSWindowBar {
 
 enum class TKSBorderStyle { None, Single };
 
+// What the game registers with a new engine before its start-up (its command table).
+using TKSGameInstaller = void (*)(TKSEngine& engine);
+
 class TForm1 {
  public:
-  explicit TForm1(TKSRunOptions options);
+  explicit TForm1(TKSRunOptions options, TKSGameInstaller installer = nullptr);
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -104,6 +107,7 @@ class TForm1 {
   void PanelToVirtual(int px, int py, int& vx, int& vy) const;
 
   TKSRunOptions RunOptions;
+  TKSGameInstaller Installer = nullptr;
   SDL_Window* Window = nullptr;
   bool SdlStarted = false;
   bool ApplicationActive = true;

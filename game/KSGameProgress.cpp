@@ -158,7 +158,7 @@ TKSGameProgress::TKSGameProgress(TSprite* parent) : TKSGameFrame(parent) {
   TKSEngine& engine = *::Engine;
   TProfile* profile = engine.CurrentProfile();
   if (profile) {
-    profile->Level = engine.CountLevels();
+    profile->Level = CountLevels(profile->Progress);
     FProgress = profile->Progress;
     FLevel = profile->Level;
   }

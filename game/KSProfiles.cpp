@@ -22,10 +22,9 @@
 
 namespace {
 
-constexpr int kBonusLevelKind = 2;
-// Steps past the journey's end are ordinary levels.
-constexpr int kLastClassifiedStep = 99;
+// A stored Progress is held to the journey: its first step up to the end after the last.
 constexpr int kFirstStep = 1;
+constexpr int kLastClassifiedStep = FinalProgress;
 
 // The INI reader finds sections and keys by walking its lists, so a file with a huge
 // number of them would load for minutes. A save holds the three fixed sections plus one
@@ -209,16 +208,6 @@ bool AcceleratedRendererAvailable() {
     if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) return true;
   }
   return false;
-}
-
-int CountLevels(int progress) {
-  const int classified = std::min(progress, kLastClassifiedStep);
-  int count = 0;
-  for (int step = kFirstStep; step <= classified; ++step) {
-    if (TKSEngine::LevelKind(step) != kBonusLevelKind) ++count;
-  }
-  if (progress > classified) count += progress - classified;
-  return count;
 }
 
 bool WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes,

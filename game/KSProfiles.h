@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/KSJourney.h"
+
 class TPackedStreams;
 class TKSEngine;
 
@@ -81,9 +83,6 @@ std::optional<TKSVolumes> EngineSoundVolumes();
 using TKSRendererProbe = std::function<bool()>;
 // True when SDL offers an accelerated render driver (asks SDL; creates no window).
 bool AcceleratedRendererAvailable();
-
-// Number of steps 1..progress whose kind is not a bonus level (kind 2).
-int CountLevels(int progress);
 
 // Writes bytes to path so that, whatever happens, path holds either its old contents
 // or the new ones, whole: a temporary file beside it is written, flushed to disk and

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "KSCommandIds.h"
 #include "KSEngine.h"
 #include "KSUtils.h"
 #include "game/KSProfiles.h"
@@ -117,31 +118,31 @@ void TKSBasicGUI::ShowStoryScreen(const std::string& screen, const std::string& 
 }
 
 void TKSBasicGUI::ShowGuiGameStory() {
-  ShowStoryScreen("GuiGameStory", "GameStory", 39,
+  ShowStoryScreen("GuiGameStory", "GameStory", CmdCloseStory,
                   {Tr("GameStory Text1"), Tr("GameStory Text2"), Tr("GameStory Text3"), Tr("GameStory Text4"),
                    Tr("GameStory Text5"), Tr("GameStory Text6"), Tr("GameStory Text7"), Tr("GameStory Text8"),
                    Tr("GameStory Text9")});
 }
 
 void TKSBasicGUI::ShowGuiGameStory2() {
-  ShowStoryScreen("GuiGameStory2", "GameStory2", 40,
+  ShowStoryScreen("GuiGameStory2", "GameStory2", CmdCloseStory2,
                   {Tr("GameStory2 Text1"), Tr("GameStory2 Text2"), Tr("GameStory2 Text3"), Tr("GameStory2 Text4"),
                    Tr("GameStory2 Text5"), Tr("GameStory2 Text6"), Tr("GameStory2 Text7"), Tr("GameStory2 Text8"),
                    Tr("GameStory2 Text9")});
 }
 
-void TKSBasicGUI::ShowGuiTutorial() { ShowTutorialScreen("GuiTutorial", 24, 26); }
+void TKSBasicGUI::ShowGuiTutorial() { ShowTutorialScreen("GuiTutorial", CmdCloseTutorial, CmdTutorialCheck); }
 
-void TKSBasicGUI::ShowGuiTutorialBonus() { ShowTutorialScreen("GuiTutorialBonus", 25, 27); }
+void TKSBasicGUI::ShowGuiTutorialBonus() { ShowTutorialScreen("GuiTutorialBonus", CmdCloseTutorialBonus, CmdTutorialBonusCheck); }
 
 void TKSBasicGUI::ShowGuiGameProgress() {
   auto& frame = Frame("GuiGameProgress");
   MenuBarCell(frame, "GuiGameProgress_GameProgressMainMenuPanel", "GuiGameProgress_GameProgressMainMenu",
-              Tr("GUI_GameProgress Back To Main Menu"), 143.0f, 36);
+              Tr("GUI_GameProgress Back To Main Menu"), 143.0f, CmdLeaveMapToMenu);
   auto& next = MenuBarCell(frame, "GuiGameProgress_GameProgressPanel", "GuiGameProgress_GameProgressContinue",
-                           Tr("GUI_GameProgress Continue"), 400.0f, 35);
+                           Tr("GUI_GameProgress Continue"), 400.0f, CmdLeaveMapToStep);
   MenuBarCell(frame, "GuiGameProgress_GameProgressHighScoresPanel", "GuiGameProgress_GameProgressHighScores",
-              Tr("GUI_GameProgress HighScores"), 657.0f, 37);
+              Tr("GUI_GameProgress HighScores"), 657.0f, CmdShowMapHighScores);
   // The journey has two halves: out to step 49, back from step 50.
   const TProfile* profile = Engine->CurrentProfile();
   const bool secondHalf = profile && profile->Progress >= 50;
@@ -154,7 +155,7 @@ void TKSBasicGUI::ShowGuiGameProgress() {
 
 void TKSBasicGUI::ShowGuiGameplay() {
   auto& frame = Frame("GuiGameplay");
-  auto& menu = Button(frame, "GuiGameplay_GameplayButtonMenu", Tr("GUI_Gameplay Menu"), 667.0f, 42.0f, 100, 45);
+  auto& menu = Button(frame, "GuiGameplay_GameplayButtonMenu", Tr("GUI_Gameplay Menu"), 667.0f, 42.0f, 100, CmdPause);
   menu.ImageNormal = menu.ImageDisabled = menu.ImagePressed = menu.ImageHover = "GUI_gameplaybutton.engine";
   menu.SetImageName("GUI_gameplaybutton.engine");
   menu.FontIndex = Engine->SmallFont;
@@ -167,7 +168,7 @@ void TKSBasicGUI::ShowGuiGameplayReady() {
               Tr("GUI_GameplayReady Pause Text3"), Tr("GUI_GameplayReady Pause Text4"),
               Tr("GUI_GameplayReady Pause Text5")});
   PlacePointer(Button(frame, "GuiGameplayReady_GameplayReadyButton", Tr("GUI_GameplayReady Go"), CenterX,
-                      HintButtonY, 101, 46));
+                      HintButtonY, 101, CmdReady));
 }
 
 void TKSBasicGUI::ShowGuiGameplayMenu() {
@@ -175,9 +176,9 @@ void TKSBasicGUI::ShowGuiGameplayMenu() {
   DialogForm(frame, "GuiGameplayMenu_GameplayMenuForm", Tr("GUI_Gameplay Menu"));
   AddVolumeSliders(frame, "GuiGameplayMenu_GameplayMenu");
   Button(frame, "GuiGameplayMenu_GameplayMenuBackToMenu", Tr("GUI_GameplayMenu Back To Main Menu"), CenterX, 380.0f,
-         101, 47);
+         101, CmdAskBackToMenu);
   auto& back = Button(frame, "GuiGameplayMenu_GameplayMenuBackToGame", Tr("GUI_GameplayMenu Back To Game"), CenterX,
-                      OkY, 101, 48);
+                      OkY, 101, CmdResume);
   auto& memo = Control<TKSMemo>(frame, "GuiGameplayMenu_GameplayMenuMemo", CenterX, CenterY, 202);
   memo.LineSpacing = 0;
   memo.ViewHeight = 250;
@@ -192,20 +193,20 @@ void TKSBasicGUI::ShowGuiGameplayMenu() {
 void TKSBasicGUI::ShowGuiBackToMainMenu() {
   ConfirmDialog("GuiBackToMainMenu", Tr("GUI_BackToMainMenu BackToMainMenu"),
                 {Tr("GUI_BackToMainMenu Text1"), Tr("GUI_BackToMainMenu Text2")}, Tr("GUI_BackToMainMenu Yes"), 49,
-                Tr("GUI_BackToMainMenu No"), 50);
+                Tr("GUI_BackToMainMenu No"), CmdCancelBackToMenu);
 }
 
 void TKSBasicGUI::ShowGuiLose() {
-  ShowBarScreen("GuiLose", "GuiLose_LoseContinuePanel", "GuiLose_LoseContinue", Tr("GUI_Lose Continue"), 51);
+  ShowBarScreen("GuiLose", "GuiLose_LoseContinuePanel", "GuiLose_LoseContinue", Tr("GUI_Lose Continue"), CmdLevelLost);
 }
 
 void TKSBasicGUI::ShowGuiGameOver() {
   ShowBarScreen("GuiGameOver", "GuiGameOver_GameOverPanel", "GuiGameOver_GameOverBackToMenu",
-                Tr("GUI_GameOver Back To Menu"), 52);
+                Tr("GUI_GameOver Back To Menu"), CmdLeaveGameOver);
 }
 
 void TKSBasicGUI::ShowGuiWin() {
-  ShowBarScreen("GuiWin", "GuiWin_WinPanel", "GuiWin_WinContinue", Tr("GUI_Win Continue"), 54);
+  ShowBarScreen("GuiWin", "GuiWin_WinPanel", "GuiWin_WinContinue", Tr("GUI_Win Continue"), CmdLevelWon);
 }
 
 void TKSBasicGUI::ShowGuiGameEnd() {
@@ -217,16 +218,16 @@ void TKSBasicGUI::ShowGuiHint1() {
   ShowHint({1, 100,
             {{"kamien.level", 400.0f, 310.0f, 101}, {"kamien.level", 370.0f, 330.0f, 101},
              {"kamien.level", 430.0f, 330.0f, 101}},
-            101, 56},
+            101, CmdCloseHint1},
            {Tr("GUI_Hint1 Text1"), Tr("GUI_Hint1 Text2"), Tr("GUI_Hint1 Text3")});
 }
 
 void TKSBasicGUI::ShowGuiHint2() {
-  ShowHint({2, 100, {{"stone.level", 400.0f, 300.0f, 101}}, 101, 57}, {Tr("GUI_Hint2 Text1")});
+  ShowHint({2, 100, {{"stone.level", 400.0f, 300.0f, 101}}, 101, CmdCloseHint1 + 1}, {Tr("GUI_Hint2 Text1")});
 }
 
 void TKSBasicGUI::ShowGuiHint3() {
-  ShowHint({3, 101, {{"hint3.level", 400.0f, 330.0f, 102}}, 103, 58},
+  ShowHint({3, 101, {{"hint3.level", 400.0f, 330.0f, 102}}, 103, CmdCloseHint1 + 2},
            {Tr("GUI_Hint3 Text1"), Tr("GUI_Hint3 Text2"), Tr("GUI_Hint3 Text3"), Tr("GUI_Hint3 Text4")});
 }
 
@@ -234,29 +235,29 @@ void TKSBasicGUI::ShowGuiHint4() {
   ShowHint({4, 101,
             {{"toadstool.level", 400.0f, 280.0f, 102}, {"toadstool.level", 360.0f, 310.0f, 102},
              {"toadstool.level", 440.0f, 310.0f, 102}},
-            103, 59},
+            103, CmdCloseHint1 + 3},
            {Tr("GUI_Hint4 Text1")});
 }
 
 void TKSBasicGUI::ShowGuiHint5() {
-  ShowHint({5, 101, {{"pitch.level", 400.0f, 300.0f, 102}}, 103, 60}, {Tr("GUI_Hint5 Text1")});
+  ShowHint({5, 101, {{"pitch.level", 400.0f, 300.0f, 102}}, 103, CmdCloseHint1 + 4}, {Tr("GUI_Hint5 Text1")});
 }
 
 void TKSBasicGUI::ShowGuiHint6() {
   ShowHint({6, 101,
             {{"kamien.level", 400.0f, 280.0f, 102}, {"moneta.level", 360.0f, 290.0f, 102},
              {"moneta2.level", 440.0f, 290.0f, 102}, {"kufer.level", 400.0f, 330.0f, 102}},
-            103, 61},
+            103, CmdCloseHint6},
            {Tr("GUI_Hint6 Text1"), Tr("GUI_Hint6 Text2")});
 }
 
 void TKSBasicGUI::ShowGuiHint7() {
-  ShowHint({7, 101, {}, 103, 62},
+  ShowHint({7, 101, {}, 103, CmdCloseCreditsHint},
            {Tr("GUI_Hint7 Text1"), Tr("GUI_Hint7 Text2"), Tr("GUI_Hint7 Text3"), Tr("GUI_Hint7 Text4")});
 }
 
 void TKSBasicGUI::ShowGuiHint8() {
-  ShowHint({8, 101, {{"horseshoe.level", 400.0f, 320.0f, 102}}, 103, 63},
+  ShowHint({8, 101, {{"horseshoe.level", 400.0f, 320.0f, 102}}, 103, CmdCloseHint8},
            {Tr("GUI_Hint8 Text1"), Tr("GUI_Hint8 Text2"), Tr("GUI_Hint8 Text3")});
 }
 
@@ -269,5 +270,5 @@ void TKSBasicGUI::ShowGuiTrophy(int trophy) {
   const std::string coin = "coin" + std::to_string(trophy) + ".trophy";
   const bool hasCoin = Engine->Images && Engine->Images->Find(coin);
   Picture(frame, "GuiTrophy_GuiTrophyImage2", hasCoin ? coin : "nil.engine", CenterX, 310.0f, 103);
-  PlacePointer(Button(frame, "GuiTrophy_GuiTrophyButton", Tr("GUI_Hint1 OK"), CenterX, HintButtonY, 103, 74));
+  PlacePointer(Button(frame, "GuiTrophy_GuiTrophyButton", Tr("GUI_Hint1 OK"), CenterX, HintButtonY, 103, CmdRecordTrophy));
 }

@@ -1,6 +1,7 @@
 // Builders of the main menu, options, credits, high-score and profile screens.
 #include <string>
 
+#include "KSCommandIds.h"
 #include "KSEngine.h"
 #include "KSUtils.h"
 #include "game/KSProfiles.h"
@@ -46,9 +47,9 @@ void TKSBasicGUI::ShowGuiMenu() {
   version.Centered = true;
   version.SetImageName("GUI_nilbutton.engine");
   version.SetX(GuiTextWidth(version.FontIndex, version.Caption, 1.0f) / 2.0f + 25.0f);
-  MenuBarCell(frame, "GuiMenu_MenuExitPanel", "GuiMenu_MenuExit", Tr("GUI_Menu Exit"), 143.0f, 4);
-  MenuBarCell(frame, "GuiMenu_MenuPlayPanel", "GuiMenu_MenuPlay", Tr("GUI_Menu Play"), 400.0f, 0);
-  MenuBarCell(frame, "GuiMenu_MenuOptionsPanel", "GuiMenu_MenuOptions", Tr("GUI_Menu Options"), 657.0f, 1);
+  MenuBarCell(frame, "GuiMenu_MenuExitPanel", "GuiMenu_MenuExit", Tr("GUI_Menu Exit"), 143.0f, CmdShowExit);
+  MenuBarCell(frame, "GuiMenu_MenuPlayPanel", "GuiMenu_MenuPlay", Tr("GUI_Menu Play"), 400.0f, CmdShowPlay);
+  MenuBarCell(frame, "GuiMenu_MenuOptionsPanel", "GuiMenu_MenuOptions", Tr("GUI_Menu Options"), 657.0f, CmdShowOptions);
 }
 
 void TKSBasicGUI::ShowGuiProfiles() {
@@ -56,26 +57,26 @@ void TKSBasicGUI::ShowGuiProfiles() {
   auto& panel = Control<TKSProfilePanel>(frame, "GuiProfiles_ProfilesPanel", CenterX, 210.0f, 100);
   panel.Caption = Tr("GUI_Menu Welcome") + " " + CurrentName() + "!";
   panel.LinkText = Tr("GUI_Menu (If this is not you, click here.)");
-  panel.Command = 8;
+  panel.Command = CmdShowMyProfiles;
 }
 
 void TKSBasicGUI::ShowGuiExit() {
   ConfirmDialog("GuiExit", Tr("GUI_Exit Exit"), {Tr("GUI_Exit Question1"), Tr("GUI_Exit Question2")},
-                Tr("GUI_Exit Yes"), 9, Tr("GUI_Exit No"), 10);
+                Tr("GUI_Exit Yes"), CmdQuit, Tr("GUI_Exit No"), CmdCancelExit);
 }
 
 void TKSBasicGUI::ShowGuiOptions() {
   auto& frame = Frame("GuiOptions");
   DialogForm(frame, "GuiOptions_OptionsForm", Tr("GUI_Options Options"));
-  auto& done = Button(frame, "GuiOptions_OptionsDone", Tr("GUI_Options Done"), CenterX, OkY, 101, 11);
+  auto& done = Button(frame, "GuiOptions_OptionsDone", Tr("GUI_Options Done"), CenterX, OkY, 101, CmdCloseOptions);
   AddVolumeSliders(frame, "GuiOptions_Options");
   const TKSProfiles& settings = *Engine->Profiles;
-  SettingBox(frame, "GuiOptions_OptionsFullscreen", Tr("GUI_Options FullScreen"), 290.0f, settings.Fullscreen, 28);
-  SettingBox(frame, "GuiOptions_OptionsWidescreen", Tr("GUI_Options Widescreen"), 325.0f, settings.Widescreen, 30);
+  SettingBox(frame, "GuiOptions_OptionsFullscreen", Tr("GUI_Options FullScreen"), 290.0f, settings.Fullscreen, CmdToggleFullscreen);
+  SettingBox(frame, "GuiOptions_OptionsWidescreen", Tr("GUI_Options Widescreen"), 325.0f, settings.Widescreen, CmdToggleWidescreen);
   SettingBox(frame, "GuiOptions_OptionsCustomCursors", Tr("GUI_Options CustomCursors"), 360.0f,
-             settings.CustomCursors, 32);
+             settings.CustomCursors, CmdToggleCustomCursors);
   // A text-only button: the caption on an empty picture.
-  auto& credits = Button(frame, "GuiOptions_OptionsCredits", Tr("GUI_Menu Credits"), CenterX, 400.0f, 101, 3);
+  auto& credits = Button(frame, "GuiOptions_OptionsCredits", Tr("GUI_Menu Credits"), CenterX, 400.0f, 101, CmdShowOptionsCredits);
   credits.FontIndex = Engine->SmallFont;
   credits.ImageNormal = credits.ImageDisabled = credits.ImagePressed = credits.ImageHover = "GUI_nilbutton.engine";
   credits.SetImageName("GUI_nilbutton.engine");
@@ -86,14 +87,14 @@ void TKSBasicGUI::ShowGuiRestart() {
   ConfirmDialog("GuiRestart", Tr("GUI_Restart Restart"),
                 {Tr("GUI_Restart Do You want to start the game again?"),
                  Tr("GUI_Restart (The game must be restarted to take effect.)")},
-                Tr("GUI_Restart Yes"), 34, Tr("GUI_Restart No"), 33);
+                Tr("GUI_Restart Yes"), CmdRestart, Tr("GUI_Restart No"), CmdCancelRestart);
 }
 
 void TKSBasicGUI::ShowGuiOptionsCredits() {
-  ShowCreditsScreen("GuiOptionsCredits", Tr("GUI_OptionsCredits OK"), 6);
+  ShowCreditsScreen("GuiOptionsCredits", Tr("GUI_OptionsCredits OK"), CmdCloseOptionsCredits);
 }
 
-void TKSBasicGUI::ShowGuiCredits() { ShowCreditsScreen("GuiCredits", Tr("GUI_Credits OK"), 7); }
+void TKSBasicGUI::ShowGuiCredits() { ShowCreditsScreen("GuiCredits", Tr("GUI_Credits OK"), CmdShowCreditsHint); }
 
 void TKSBasicGUI::ShowCreditsScreen(const std::string& screen, const std::string& okCaption, int okCommand) {
   auto& frame = Frame(screen);
@@ -165,9 +166,9 @@ void TKSBasicGUI::ShowGuiMyProfiles() {
   const std::string list = "GuiMyProfiles_MyProfilesListBox";
   auto& frame = Frame("GuiMyProfiles");
   DialogForm(frame, "GuiMyProfiles_MyProfilesForm", Tr("GUI_MyProfiles Profiles"));
-  auto& done = Button(frame, "GuiMyProfiles_MyProfilesOK", Tr("GUI_MyProfiles Done"), CenterX, OkY, 101, 14);
-  Button(frame, "GuiMyProfiles_MyProfilesDelete", Tr("GUI_MyProfiles Delete"), CenterX, 380.0f, 101, 15);
-  Button(frame, "GuiMyProfiles_MyProfilesCreate", Tr("GUI_MyProfiles Create"), CenterX, 310.0f, 101, 16);
+  auto& done = Button(frame, "GuiMyProfiles_MyProfilesOK", Tr("GUI_MyProfiles Done"), CenterX, OkY, 101, CmdCloseMyProfiles);
+  Button(frame, "GuiMyProfiles_MyProfilesDelete", Tr("GUI_MyProfiles Delete"), CenterX, 380.0f, 101, CmdAskDeleteProfile);
+  Button(frame, "GuiMyProfiles_MyProfilesCreate", Tr("GUI_MyProfiles Create"), CenterX, 310.0f, 101, CmdShowNewProfile);
 
   // The scroll column sits at the list's right edge (its X plus half its width, 505).
   const float rowHeight = GuiTextHeight(Engine->SmallFont, " ", 1.0f);
@@ -202,12 +203,12 @@ void TKSBasicGUI::ShowGuiMyProfiles() {
 }
 
 void TKSBasicGUI::ShowGuiNewProfileEdit() {
-  ShowNameEntry("GuiNewProfileEdit", "NewProfileEdit", Tr("GUI_NewProfile New Profile"), 100, 12);
+  ShowNameEntry("GuiNewProfileEdit", "NewProfileEdit", Tr("GUI_NewProfile New Profile"), 100, CmdCreateProfile);
 }
 
 void TKSBasicGUI::ShowGuiStartProfileEdit() {
   // The first start: above everything else on screen.
-  ShowNameEntry("GuiStartProfileEdit", "StartProfileEdit", Tr("GUI_NewProfile Welcome"), 210, 13);
+  ShowNameEntry("GuiStartProfileEdit", "StartProfileEdit", Tr("GUI_NewProfile Welcome"), 210, CmdCreateFirstProfile);
 }
 
 void TKSBasicGUI::ShowNameEntry(const std::string& screen, const std::string& part, const std::string& caption,
@@ -235,15 +236,15 @@ void TKSBasicGUI::ShowGuiDeleteProfile() {
   ConfirmDialog("GuiDeleteProfile", Tr("GUI_DeleteProfile Delete"),
                 {Tr("GUI_DeleteProfile This will permanently remove 'Name'") + " '" + CurrentName() + "'",
                  Tr("GUI_DeleteProfile from the player rooster! ")},
-                Tr("GUI_DeleteProfile Yes"), 18, Tr("GUI_DeleteProfile No"), 19);
+                Tr("GUI_DeleteProfile Yes"), CmdDeleteProfile, Tr("GUI_DeleteProfile No"), CmdCancelDeleteProfile);
 }
 
 void TKSBasicGUI::ShowGuiPlay() {
   auto& frame = Frame("GuiPlay");
   DialogForm(frame, "GuiPlay_PlayPanel", Tr("GUI_Play Play"), "GUI_smallform.engine",
              {Tr("GUI_Play Text1"), Tr("GUI_Play Text2"), Tr("GUI_Play Text3"), Tr("GUI_Play Text4")});
-  auto& resume = Button(frame, "GuiPlay_PlayContinue", Tr("GUI_Play Continue"), CenterX, 330.0f, 101, 20);
-  auto& newGame = Button(frame, "GuiPlay_PlayNewGame", Tr("GUI_Play New Game"), CenterX, 400.0f, 101, 21);
+  auto& resume = Button(frame, "GuiPlay_PlayContinue", Tr("GUI_Play Continue"), CenterX, 330.0f, 101, CmdContinueJourney);
+  auto& newGame = Button(frame, "GuiPlay_PlayNewGame", Tr("GUI_Play New Game"), CenterX, 400.0f, 101, CmdNewGame);
   const TProfile* profile = Engine->CurrentProfile();
   if (profile && profile->Continue) {
     PlacePointer(resume);
@@ -255,5 +256,5 @@ void TKSBasicGUI::ShowGuiPlay() {
 
 void TKSBasicGUI::ShowGuiNewGame() {
   ConfirmDialog("GuiNewGame", Tr("GUI_NewGame New Game"), {Tr("GUI_NewGame Text1"), Tr("GUI_NewGame Text2")},
-                Tr("GUI_NewGame Yes"), 22, Tr("GUI_NewGame No"), 23);
+                Tr("GUI_NewGame Yes"), CmdConfirmNewGame, Tr("GUI_NewGame No"), CmdCancelNewGame);
 }

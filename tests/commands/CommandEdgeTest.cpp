@@ -9,6 +9,7 @@
 #include "KSGameScreen.h"
 #include "KSUtils.h"
 #include "SceneTestGame.h"
+#include "game/KSJourney.h"
 #include "game/KSProfiles.h"
 #include "gui/KSBasicGUI.h"
 #include "gui/KSEdit.h"
@@ -58,26 +59,21 @@ TEST(CommandsSequencer, LevelKinds) {
   };
   const Case cases[] = {{1, 0},  {2, 1},  {7, 2},  {43, 0}, {44, 1}, {45, 0}, {46, 1}, {47, 0},
                         {48, 2}, {49, 1}, {50, 0}, {56, 2}, {97, 1}, {98, 0}, {99, 0}, {0, 0}};
-  for (const Case& c : cases) EXPECT_EQ(TKSEngine::LevelKind(c.Step), c.Kind) << c.Step;
+  for (const Case& c : cases) EXPECT_EQ(LevelKind(c.Step), c.Kind) << c.Step;
   int bonus = 0;
   int catapult = 0;
   for (int step = 1; step <= 98; ++step) {
-    bonus += TKSEngine::LevelKind(step) == 2 ? 1 : 0;
-    catapult += TKSEngine::LevelKind(step) == 1 ? 1 : 0;
+    bonus += LevelKind(step) == 2 ? 1 : 0;
+    catapult += LevelKind(step) == 1 ? 1 : 0;
   }
   EXPECT_EQ(bonus, 13);
   EXPECT_EQ(catapult, 42);
 }
 
 TEST(CommandsSequencer, CountLevelsLeavesOutBonusLevels) {
-  TSceneGame game;
-  EXPECT_EQ(game.Engine().CountLevels(), 0);  // no profile
-  TProfile& p = game.AddProfile("Ada");
+  EXPECT_EQ(CountLevels(0), 0);  // no step taken
   const std::pair<int, int> cases[] = {{1, 1}, {6, 6}, {7, 6}, {8, 7}, {49, 42}, {98, 85}};
-  for (auto [progress, levels] : cases) {
-    p.Progress = progress;
-    EXPECT_EQ(game.Engine().CountLevels(), levels) << progress;
-  }
+  for (auto [progress, levels] : cases) EXPECT_EQ(CountLevels(progress), levels) << progress;
 }
 
 // Three emitters round the middle of the screen: the dust, then two of points above it.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "KSCommandIds.h"
 #include "KSCursor.h"
 #include "KSGameFrame.h"
 #include "KSGameScreen.h"
@@ -162,19 +163,19 @@ constexpr const char* kOpen = "curtain_open.wav";
 
 std::vector<CommandCase> MenuCases() {
   return {
-      {.Label = "C0_PlayDialog", .Command = 0, .Sounds = {kClick}, .Present = {"GuiPlay"}, .Done = true,
+      {.Label = "C0_PlayDialog", .Command = CmdShowPlay, .Sounds = {kClick}, .Present = {"GuiPlay"}, .Done = true,
        .Dimmer = Dim::On, .Check = [](TSceneGame& g) { EXPECT_EQ(Store(g).GameType, 1); }},
-      {.Label = "C1_Options", .Command = 1, .Present = {"GuiOptions"}, .Done = true, .Dimmer = Dim::On},
-      {.Label = "C3_OptionsCredits", .Command = 3, .Present = {"GuiOptionsCredits"}, .Done = true},
-      {.Label = "C4_Exit", .Command = 4, .Present = {"GuiExit"}, .Dimmer = Dim::On},
-      {.Label = "C5_Credits", .Command = 5, .Present = {"GuiCredits"}},
-      {.Label = "C6_BackToOptions", .Command = 6, .Present = {"GuiOptions"}},
-      {.Label = "C7_Hint7", .Command = 7, .Present = {"GuiHint7"}},
-      {.Label = "C8_MyProfiles", .Command = 8, .Present = {"GuiMyProfiles"}, .Dimmer = Dim::On},
-      {.Label = "C9_Quit", .Command = 9, .Ticks = 1, .Done = true,
+      {.Label = "C1_Options", .Command = CmdShowOptions, .Present = {"GuiOptions"}, .Done = true, .Dimmer = Dim::On},
+      {.Label = "C3_OptionsCredits", .Command = CmdShowOptionsCredits, .Present = {"GuiOptionsCredits"}, .Done = true},
+      {.Label = "C4_Exit", .Command = CmdShowExit, .Present = {"GuiExit"}, .Dimmer = Dim::On},
+      {.Label = "C5_Credits", .Command = CmdShowCredits, .Present = {"GuiCredits"}},
+      {.Label = "C6_BackToOptions", .Command = CmdCloseOptionsCredits, .Present = {"GuiOptions"}},
+      {.Label = "C7_Hint7", .Command = CmdShowCreditsHint, .Present = {"GuiHint7"}},
+      {.Label = "C8_MyProfiles", .Command = CmdShowMyProfiles, .Present = {"GuiMyProfiles"}, .Dimmer = Dim::On},
+      {.Label = "C9_Quit", .Command = CmdQuit, .Ticks = 1, .Done = true,
        .Check = [](TSceneGame& g) { EXPECT_TRUE(g.TestGame().Closed()); }},
-      {.Label = "C10_ExitCancelled", .Command = 10, .Present = {"GuiProfiles"}, .Done = true, .Dimmer = Dim::Off},
-      {.Label = "C11_OptionsDoneNoRestart", .Command = 11, .Present = {"GuiProfiles"}, .Absent = {"GuiRestart"},
+      {.Label = "C10_ExitCancelled", .Command = CmdCancelExit, .Present = {"GuiProfiles"}, .Done = true, .Dimmer = Dim::Off},
+      {.Label = "C11_OptionsDoneNoRestart", .Command = CmdCloseOptions, .Present = {"GuiProfiles"}, .Absent = {"GuiRestart"},
        .Dimmer = Dim::Off,
        .Arrange = [](TSceneGame& g) {
          Store(g).DirectX9 = false;
@@ -182,12 +183,12 @@ std::vector<CommandCase> MenuCases() {
          Store(g).Options = true;
        },
        .Check = [](TSceneGame& g) { EXPECT_FALSE(Store(g).Options); }},
-      {.Label = "C11_OptionsDoneNeedsRestart", .Command = 11, .Present = {"GuiRestart"}, .Absent = {"GuiProfiles"},
+      {.Label = "C11_OptionsDoneNeedsRestart", .Command = CmdCloseOptions, .Present = {"GuiRestart"}, .Absent = {"GuiProfiles"},
        .Arrange = [](TSceneGame& g) {
          Store(g).DirectX9 = false;
          Store(g).Fullscreen = true;
        }},
-      {.Label = "C12_NewProfile", .Command = 12, .Present = {"GuiMyProfiles"}, .Done = true,
+      {.Label = "C12_NewProfile", .Command = CmdCreateProfile, .Present = {"GuiMyProfiles"}, .Done = true,
        .Arrange = [](TSceneGame& g) {
          SetEdit(g, "GuiNewProfileEdit", "GuiNewProfileEdit_NewProfileEditEdit", "Bea");
        },
@@ -198,38 +199,38 @@ std::vector<CommandCase> MenuCases() {
          EXPECT_EQ(list->ItemIndex, list->IndexOf("Bea"));
          EXPECT_GE(list->ItemIndex, 0);
        }},
-      {.Label = "C12_NameTaken", .Command = 12, .Present = {"GuiNewProfileWrongName"}, .Absent = {"GuiMyProfiles"},
+      {.Label = "C12_NameTaken", .Command = CmdCreateProfile, .Present = {"GuiNewProfileWrongName"}, .Absent = {"GuiMyProfiles"},
        .Arrange = [](TSceneGame& g) {
          SetEdit(g, "GuiNewProfileEdit", "GuiNewProfileEdit_NewProfileEditEdit", "ADA");
        },
        .Check = [](TSceneGame& g) { EXPECT_EQ(Store(g).ProfilesCount, 1); }},
-      {.Label = "C12_EmptyNameOnlyFinishes", .Command = 12, .Absent = {"GuiMyProfiles", "GuiNewProfileWrongName"},
+      {.Label = "C12_EmptyNameOnlyFinishes", .Command = CmdCreateProfile, .Absent = {"GuiMyProfiles", "GuiNewProfileWrongName"},
        .Done = true,
        .Arrange = [](TSceneGame& g) { SetEdit(g, "GuiNewProfileEdit", "GuiNewProfileEdit_NewProfileEditEdit", ""); },
        .Check = [](TSceneGame& g) {
          EXPECT_TRUE(g.Sounds().empty());
          EXPECT_EQ(Store(g).ProfilesCount, 1);
        }},
-      {.Label = "C14_NoProfilesAsksForOne", .Command = 14, .Profile = std::nullopt, .Present = {"GuiNewProfileEdit"}},
-      {.Label = "C14_WelcomesTheProfile", .Command = 14, .Present = {"GuiProfiles"}, .Done = true, .Dimmer = Dim::Off,
+      {.Label = "C14_NoProfilesAsksForOne", .Command = CmdCloseMyProfiles, .Profile = std::nullopt, .Present = {"GuiNewProfileEdit"}},
+      {.Label = "C14_WelcomesTheProfile", .Command = CmdCloseMyProfiles, .Present = {"GuiProfiles"}, .Done = true, .Dimmer = Dim::Off,
        .Check = [](TSceneGame& g) {
          auto* panel = g.Find<TKSProfilePanel>("GuiProfiles_ProfilesPanel");
          ASSERT_NE(panel, nullptr);
          EXPECT_EQ(panel->Caption, Tr("GUI_Menu Welcome") + " Ada!");
        }},
-      {.Label = "C15_NoSelectionOnlyFinishes", .Command = 15, .Absent = {"GuiDeleteProfile"}, .Done = true,
+      {.Label = "C15_NoSelectionOnlyFinishes", .Command = CmdAskDeleteProfile, .Absent = {"GuiDeleteProfile"}, .Done = true,
        .Arrange = [](TSceneGame& g) {
          g.Engine().GUI->ShowGuiMyProfiles();
          g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox")->ItemIndex = -1;
        },
        .Check = [](TSceneGame& g) { EXPECT_TRUE(g.Sounds().empty()); }},
-      {.Label = "C15_AsksBeforeDeleting", .Command = 15, .Present = {"GuiDeleteProfile"},
+      {.Label = "C15_AsksBeforeDeleting", .Command = CmdAskDeleteProfile, .Present = {"GuiDeleteProfile"},
        .Arrange = [](TSceneGame& g) {
          g.Engine().GUI->ShowGuiMyProfiles();
          g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox")->ItemIndex = 0;
        }},
-      {.Label = "C16_NewProfileDialog", .Command = 16, .Present = {"GuiNewProfileEdit"}},
-      {.Label = "C17_TryAnotherName", .Command = 17, .Present = {"GuiNewProfileEdit"},
+      {.Label = "C16_NewProfileDialog", .Command = CmdShowNewProfile, .Present = {"GuiNewProfileEdit"}},
+      {.Label = "C17_TryAnotherName", .Command = CmdRetryNewProfile, .Present = {"GuiNewProfileEdit"},
        .Arrange = [](TSceneGame& g) {
          SetEdit(g, "GuiNewProfileEdit", "GuiNewProfileEdit_NewProfileEditEdit", "Zoë");
          g.Find<TKSEdit>("GuiNewProfileEdit_NewProfileEditEdit")->CaretPos = 0;
@@ -237,68 +238,68 @@ std::vector<CommandCase> MenuCases() {
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(g.Find<TKSEdit>("GuiNewProfileEdit_NewProfileEditEdit")->CaretPos, 3);
        }},
-      {.Label = "C18_DeleteTheLastProfile", .Command = 18, .Present = {"GuiMyProfiles"},
+      {.Label = "C18_DeleteTheLastProfile", .Command = CmdDeleteProfile, .Present = {"GuiMyProfiles"},
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(Store(g).ProfilesCount, 0);
          EXPECT_EQ(Store(g).ActualProfile, -1);
          EXPECT_EQ(g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox")->ItemIndex, -1);
        }},
-      {.Label = "C18_DeleteOneOfTwo", .Command = 18,
+      {.Label = "C18_DeleteOneOfTwo", .Command = CmdDeleteProfile,
        .Arrange = [](TSceneGame& g) { g.AddProfile("Bea"); },
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(Store(g).ProfilesCount, 1);
          EXPECT_EQ(Store(g).ActualProfile, 0);
          EXPECT_EQ(Store(g).Current()->Name, "Ada");
        }},
-      {.Label = "C19_KeepTheProfile", .Command = 19, .Present = {"GuiMyProfiles"},
+      {.Label = "C19_KeepTheProfile", .Command = CmdCancelDeleteProfile, .Present = {"GuiMyProfiles"},
        .Check = [](TSceneGame& g) { EXPECT_EQ(Store(g).ProfilesCount, 1); }},
-      {.Label = "C20_FirstStepGoesToTheStory", .Command = 20, .Frames = {"GameMenu"}, .Sounds = {kClose, kClick},
-       .Present = {"GameCurtainL", "GameCurtainR", "GameCurtainC"}, .Transitions = {{"GameMenu", 1, 72}},
+      {.Label = "C20_FirstStepGoesToTheStory", .Command = CmdContinueJourney, .Frames = {"GameMenu"}, .Sounds = {kClose, kClick},
+       .Present = {"GameCurtainL", "GameCurtainR", "GameCurtainC"}, .Transitions = {{"GameMenu", 1, CmdStory}},
        .Dimmer = Dim::Off},
-      {.Label = "C20_LaterStepGoesToTheMap", .Command = 20, .Profile = ProfileState{.Progress = 5},
-       .Frames = {"GameMenu"}, .Transitions = {{"GameMenu", 1, 77}}},
-      {.Label = "C21_ContinueAsksFirst", .Command = 21, .Profile = ProfileState{.Progress = 9, .Continue = true},
-       .Frames = {"GameMenu"}, .Present = {"GuiNewGame"}, .Transitions = {{"GameMenu", 0, 66}}},
-      {.Label = "C21_NewGameStartsAtTheStory", .Command = 21, .Profile = ProfileState{.Progress = 9},
-       .Frames = {"GameMenu"}, .Sounds = {kClose}, .Transitions = {{"GameMenu", 1, 72}},
+      {.Label = "C20_LaterStepGoesToTheMap", .Command = CmdContinueJourney, .Profile = ProfileState{.Progress = 5},
+       .Frames = {"GameMenu"}, .Transitions = {{"GameMenu", 1, CmdProgressMap}}},
+      {.Label = "C21_ContinueAsksFirst", .Command = CmdNewGame, .Profile = ProfileState{.Progress = 9, .Continue = true},
+       .Frames = {"GameMenu"}, .Present = {"GuiNewGame"}, .Transitions = {{"GameMenu", 0, CmdSceneStarted}}},
+      {.Label = "C21_NewGameStartsAtTheStory", .Command = CmdNewGame, .Profile = ProfileState{.Progress = 9},
+       .Frames = {"GameMenu"}, .Sounds = {kClose}, .Transitions = {{"GameMenu", 1, CmdStory}},
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(Profile(g).Progress, 1);
          EXPECT_TRUE(Profile(g).Continue);
        }},
-      {.Label = "C22_NewGameOverTheOldOne", .Command = 22, .Profile = ProfileState{.Progress = 30, .Continue = true},
-       .Frames = {"GameMenu"}, .Transitions = {{"GameMenu", 1, 72}},
+      {.Label = "C22_NewGameOverTheOldOne", .Command = CmdConfirmNewGame, .Profile = ProfileState{.Progress = 30, .Continue = true},
+       .Frames = {"GameMenu"}, .Transitions = {{"GameMenu", 1, CmdStory}},
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(Profile(g).Progress, 1);
          EXPECT_TRUE(Profile(g).Continue);
        }},
-      {.Label = "C23_BackToPlay", .Command = 23, .Present = {"GuiPlay"}},
-      {.Label = "C24_TutorialSeen", .Command = 24, .Frames = {"GameTutorial"}, .Sounds = {kClose},
-       .Transitions = {{"GameTutorial", 1, 78}},
+      {.Label = "C23_BackToPlay", .Command = CmdCancelNewGame, .Present = {"GuiPlay"}},
+      {.Label = "C24_TutorialSeen", .Command = CmdCloseTutorial, .Frames = {"GameTutorial"}, .Sounds = {kClose},
+       .Transitions = {{"GameTutorial", 1, CmdStartLevel}},
        .Check = [](TSceneGame& g) { EXPECT_TRUE(Profile(g).Tutorial); }},
-      {.Label = "C24_TutorialNotAgain", .Command = 24, .Frames = {"GameTutorial"},
+      {.Label = "C24_TutorialNotAgain", .Command = CmdCloseTutorial, .Frames = {"GameTutorial"},
        .Arrange = [](TSceneGame& g) {
          g.Engine().GUI->ShowGuiTutorial();
          g.Find<TKSCheckBox>("GuiTutorial_TutorialCheck")->Checked = true;
        },
        .Check = [](TSceneGame& g) { EXPECT_FALSE(Profile(g).Tutorial); }},
-      {.Label = "C25_BonusTutorialSeen", .Command = 25, .Frames = {"GameTutorialBonus"},
-       .Transitions = {{"GameTutorialBonus", 1, 79}}},
-      {.Label = "C26_Click", .Command = 26, .Sounds = {kClick}, .Done = true},
-      {.Label = "C28_Fullscreen", .Command = 28,
+      {.Label = "C25_BonusTutorialSeen", .Command = CmdCloseTutorialBonus, .Frames = {"GameTutorialBonus"},
+       .Transitions = {{"GameTutorialBonus", 1, CmdStartCatapult}}},
+      {.Label = "C26_Click", .Command = CmdTutorialCheck, .Sounds = {kClick}, .Done = true},
+      {.Label = "C28_Fullscreen", .Command = CmdToggleFullscreen,
        .Arrange = [](TSceneGame& g) {
          Store(g).DirectX9 = false;
          g.Engine().GUI->ShowGuiOptions();
          g.Find<TKSCheckBox>("GuiOptions_OptionsFullscreen")->Checked = true;
        },
        .Check = [](TSceneGame& g) { EXPECT_TRUE(Store(g).Fullscreen); }},
-      {.Label = "C30_Widescreen", .Command = 30,
+      {.Label = "C30_Widescreen", .Command = CmdToggleWidescreen,
        .Arrange = [](TSceneGame& g) {
          Store(g).DirectX9 = false;
          g.Engine().GUI->ShowGuiOptions();
          g.Find<TKSCheckBox>("GuiOptions_OptionsWidescreen")->Checked = true;
        },
        .Check = [](TSceneGame& g) { EXPECT_TRUE(Store(g).Widescreen); }},
-      {.Label = "C32_CustomCursorsOn", .Command = 32,
+      {.Label = "C32_CustomCursorsOn", .Command = CmdToggleCustomCursors,
        .Arrange = [](TSceneGame& g) {
          g.Engine().GUI->ShowGuiOptions();
          g.Find<TKSCheckBox>("GuiOptions_OptionsCustomCursors")->Checked = true;
@@ -307,13 +308,13 @@ std::vector<CommandCase> MenuCases() {
          EXPECT_TRUE(Store(g).CustomCursors);
          EXPECT_TRUE(g.Engine().Cursor->DrawCursor);
        }},
-      {.Label = "C32_CustomCursorsOff", .Command = 32,
+      {.Label = "C32_CustomCursorsOff", .Command = CmdToggleCustomCursors,
        .Arrange = [](TSceneGame& g) { g.Engine().Cursor->DrawCursor = true; },
        .Check = [](TSceneGame& g) {
          EXPECT_FALSE(Store(g).CustomCursors);
          EXPECT_FALSE(g.Engine().Cursor->DrawCursor);
        }},
-      {.Label = "C33_RestartDeclined", .Command = 33, .Present = {"GuiOptions"}, .Done = true,
+      {.Label = "C33_RestartDeclined", .Command = CmdCancelRestart, .Present = {"GuiOptions"}, .Done = true,
        .Arrange = [](TSceneGame& g) {
          Store(g).Fullscreen = true;
          Store(g).Widescreen = !g.Engine().StartWidescreen;
@@ -322,7 +323,7 @@ std::vector<CommandCase> MenuCases() {
          EXPECT_FALSE(Store(g).Fullscreen);
          EXPECT_EQ(Store(g).Widescreen, g.Engine().StartWidescreen);
        }},
-      {.Label = "C34_RestartSavesTheFlagAndEnds", .Command = 34, .Ticks = 1,
+      {.Label = "C34_RestartSavesTheFlagAndEnds", .Command = CmdRestart, .Ticks = 1,
        .Check = [](TSceneGame& g) {
          EXPECT_TRUE(Store(g).Options);
          EXPECT_TRUE(g.TestGame().Closed());
@@ -330,54 +331,54 @@ std::vector<CommandCase> MenuCases() {
          ASSERT_TRUE(saved.Load());
          EXPECT_TRUE(saved.Options);
        }},
-      {.Label = "C62_Hint7ToMenu", .Command = 62, .Present = {"GuiMenu", "GuiProfiles"}, .Dimmer = Dim::Off},
-      {.Label = "C64_HighScoresToMenu", .Command = 64, .Present = {"GuiMenu", "GuiProfiles"}, .Dimmer = Dim::Off},
-      {.Label = "C65_HighScoresOverTheMenu", .Command = 65, .Sounds = {"maintheme.ogg"},
+      {.Label = "C62_Hint7ToMenu", .Command = CmdCloseCreditsHint, .Present = {"GuiMenu", "GuiProfiles"}, .Dimmer = Dim::Off},
+      {.Label = "C64_HighScoresToMenu", .Command = CmdCloseHighScores, .Present = {"GuiMenu", "GuiProfiles"}, .Dimmer = Dim::Off},
+      {.Label = "C65_HighScoresOverTheMenu", .Command = CmdMenuWithHighScores, .Sounds = {"maintheme.ogg"},
        .Present = {"GuiHighScores", "GameMenu", "Game_Title"}, .Done = true,
        .Check = [](TSceneGame& g) { EXPECT_EQ(OkCommandOfHighScores(g), 64); }},
-      {.Label = "C66_OnlyFinishes", .Command = 66, .Ticks = 1, .Done = true},
-      {.Label = "C71_MainMenu", .Command = 71, .Sounds = {"maintheme.ogg"},
+      {.Label = "C66_OnlyFinishes", .Command = CmdSceneStarted, .Ticks = 1, .Done = true},
+      {.Label = "C71_MainMenu", .Command = CmdMainMenu, .Sounds = {"maintheme.ogg"},
        .Present = {"GuiMenu", "GuiProfiles", "GameMenu"}, .Absent = {"GameCurtainL"}, .Done = true},
   };
 }
 
 std::vector<CommandCase> JourneyCases() {
   return {
-      {.Label = "C35_LevelTutorialFirst", .Command = 35, .Frames = {"GameProgress"}, .Sounds = {kClose},
-       .Transitions = {{"GameProgress", 1, 75}}, .Done = true},
-      {.Label = "C35_LevelWithoutTutorial", .Command = 35, .Profile = ProfileState{.Tutorial = false},
-       .Frames = {"GameProgress"}, .Transitions = {{"GameProgress", 1, 78}}},
-      {.Label = "C35_BonusLevelTutorial", .Command = 35, .Profile = ProfileState{.Progress = 7},
-       .Frames = {"GameProgress"}, .Transitions = {{"GameProgress", 1, 75}}},
-      {.Label = "C35_CatapultTutorialFirst", .Command = 35, .Profile = ProfileState{.Progress = 2},
-       .Frames = {"GameProgress"}, .Transitions = {{"GameProgress", 1, 76}}},
-      {.Label = "C35_CatapultWithoutTutorial", .Command = 35,
+      {.Label = "C35_LevelTutorialFirst", .Command = CmdLeaveMapToStep, .Frames = {"GameProgress"}, .Sounds = {kClose},
+       .Transitions = {{"GameProgress", 1, CmdTutorial}}, .Done = true},
+      {.Label = "C35_LevelWithoutTutorial", .Command = CmdLeaveMapToStep, .Profile = ProfileState{.Tutorial = false},
+       .Frames = {"GameProgress"}, .Transitions = {{"GameProgress", 1, CmdStartLevel}}},
+      {.Label = "C35_BonusLevelTutorial", .Command = CmdLeaveMapToStep, .Profile = ProfileState{.Progress = 7},
+       .Frames = {"GameProgress"}, .Transitions = {{"GameProgress", 1, CmdTutorial}}},
+      {.Label = "C35_CatapultTutorialFirst", .Command = CmdLeaveMapToStep, .Profile = ProfileState{.Progress = 2},
+       .Frames = {"GameProgress"}, .Transitions = {{"GameProgress", 1, CmdTutorialBonus}}},
+      {.Label = "C35_CatapultWithoutTutorial", .Command = CmdLeaveMapToStep,
        .Profile = ProfileState{.Progress = 2, .TutorialBonus = false}, .Frames = {"GameProgress"},
-       .Transitions = {{"GameProgress", 1, 79}}},
-      {.Label = "C36_MapToMenu", .Command = 36, .Frames = {"GameProgress"}, .Sounds = {kClose},
-       .Transitions = {{"GameProgress", 1, 65}}, .Done = true},
-      {.Label = "C37_HighScoresOnTheMap", .Command = 37, .Present = {"GuiHighScores"}, .Dimmer = Dim::On,
+       .Transitions = {{"GameProgress", 1, CmdStartCatapult}}},
+      {.Label = "C36_MapToMenu", .Command = CmdLeaveMapToMenu, .Frames = {"GameProgress"}, .Sounds = {kClose},
+       .Transitions = {{"GameProgress", 1, CmdMenuWithHighScores}}, .Done = true},
+      {.Label = "C37_HighScoresOnTheMap", .Command = CmdShowMapHighScores, .Present = {"GuiHighScores"}, .Dimmer = Dim::On,
        .Check = [](TSceneGame& g) { EXPECT_EQ(OkCommandOfHighScores(g), 38); }},
-      {.Label = "C38_HighScoresClosed", .Command = 38, .Dimmer = Dim::Off},
-      {.Label = "C39_StoryToMap", .Command = 39, .Frames = {"GameStory"}, .Sounds = {kClose},
-       .Transitions = {{"GameStory", 1, 77}}, .Done = true},
-      {.Label = "C40_EndingStoryToMenu", .Command = 40, .Frames = {"GameStory2"}, .Transitions = {{"GameStory2", 1, 53}}},
-      {.Label = "C45_PauseMenu", .Command = 45, .Present = {"GuiGameplayMenu"}, .Paused = true, .Dimmer = Dim::On},
-      {.Label = "C47_AskBeforeLeaving", .Command = 47, .Present = {"GuiBackToMainMenu"}},
-      {.Label = "C48_Resume", .Command = 48, .Paused = false, .Dimmer = Dim::Off,
+      {.Label = "C38_HighScoresClosed", .Command = CmdCloseMapHighScores, .Dimmer = Dim::Off},
+      {.Label = "C39_StoryToMap", .Command = CmdCloseStory, .Frames = {"GameStory"}, .Sounds = {kClose},
+       .Transitions = {{"GameStory", 1, CmdProgressMap}}, .Done = true},
+      {.Label = "C40_EndingStoryToMenu", .Command = CmdCloseStory2, .Frames = {"GameStory2"}, .Transitions = {{"GameStory2", 1, CmdMenuAfterJourney}}},
+      {.Label = "C45_PauseMenu", .Command = CmdPause, .Present = {"GuiGameplayMenu"}, .Paused = true, .Dimmer = Dim::On},
+      {.Label = "C47_AskBeforeLeaving", .Command = CmdAskBackToMenu, .Present = {"GuiBackToMainMenu"}},
+      {.Label = "C48_Resume", .Command = CmdResume, .Paused = false, .Dimmer = Dim::Off,
        .Arrange = [](TSceneGame& g) { g.Engine().Paused = true; }},
-      {.Label = "C49_LevelToMenu", .Command = 49, .Frames = {"GamePlay"}, .Sounds = {kClose},
-       .Transitions = {{"GamePlay", 1, 65}}, .Done = true},
-      {.Label = "C49_CatapultToMenu", .Command = 49, .Frames = {"GameBonus"}, .Transitions = {{"GameBonus", 1, 65}}},
-      {.Label = "C50_BackToPauseMenu", .Command = 50, .Present = {"GuiGameplayMenu"}},
-      {.Label = "C51_LastLifeLost", .Command = 51, .Profile = ProfileState{.Lifes = 0, .Continue = true},
-       .Frames = {"GamePlay"}, .Sounds = {kClose}, .Transitions = {{"GamePlay", 2, 81}}, .Done = true,
+      {.Label = "C49_LevelToMenu", .Command = CmdLeaveLevel, .Frames = {"GamePlay"}, .Sounds = {kClose},
+       .Transitions = {{"GamePlay", 1, CmdMenuWithHighScores}}, .Done = true},
+      {.Label = "C49_CatapultToMenu", .Command = CmdLeaveLevel, .Frames = {"GameBonus"}, .Transitions = {{"GameBonus", 1, CmdMenuWithHighScores}}},
+      {.Label = "C50_BackToPauseMenu", .Command = CmdCancelBackToMenu, .Present = {"GuiGameplayMenu"}},
+      {.Label = "C51_LastLifeLost", .Command = CmdLevelLost, .Profile = ProfileState{.Lifes = 0, .Continue = true},
+       .Frames = {"GamePlay"}, .Sounds = {kClose}, .Transitions = {{"GamePlay", 2, CmdGameOver}}, .Done = true,
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(Profile(g).Lifes, -1);
          EXPECT_FALSE(Profile(g).Continue);
        }},
-      {.Label = "C51_RetryWithNoLivesLeft", .Command = 51, .Profile = ProfileState{.Lifes = 1, .Continue = true},
-       .Frames = {"GamePlay"}, .Transitions = {{"GamePlay", 2, 78}},
+      {.Label = "C51_RetryWithNoLivesLeft", .Command = CmdLevelLost, .Profile = ProfileState{.Lifes = 1, .Continue = true},
+       .Frames = {"GamePlay"}, .Transitions = {{"GamePlay", 2, CmdStartLevel}},
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(Profile(g).Lifes, 0);
          EXPECT_TRUE(Profile(g).Continue);
@@ -385,57 +386,57 @@ std::vector<CommandCase> JourneyCases() {
          ASSERT_TRUE(saved.Load());
          EXPECT_EQ(saved.Items[0].Lifes, 0);
        }},
-      {.Label = "C52_GameOverToMenu", .Command = 52, .Frames = {"GameOver"}, .Transitions = {{"GameOver", 1, 53}},
+      {.Label = "C52_GameOverToMenu", .Command = CmdLeaveGameOver, .Frames = {"GameOver"}, .Transitions = {{"GameOver", 1, CmdMenuAfterJourney}},
        .Arrange = [](TSceneGame& g) { g.Engine().GameScreen->SetAmbient(3, 1); },
        .Check = [](TSceneGame& g) { EXPECT_EQ(g.Find<TKSFadeScreen>("GameFader")->AmbientKind, 0); }},
-      {.Label = "C53_BackToMenuMidJourney", .Command = 53, .Profile = ProfileState{.Progress = 40, .Points = 900},
+      {.Label = "C53_BackToMenuMidJourney", .Command = CmdMenuAfterJourney, .Profile = ProfileState{.Progress = 40, .Points = 900},
        .Sounds = {"maintheme.ogg"}, .Present = {"GuiHighScores", "GameMenu"}, .Done = true,
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(OkCommandOfHighScores(g), 64);
          EXPECT_FALSE(Profile(g).UnKey);
          EXPECT_EQ(Profile(g).Progress, 1);
        }},
-      {.Label = "C53_JourneyCompleted", .Command = 53, .Profile = ProfileState{.Progress = 99, .Points = 900},
+      {.Label = "C53_JourneyCompleted", .Command = CmdMenuAfterJourney, .Profile = ProfileState{.Progress = 99, .Points = 900},
        .Present = {"GuiHighScores", "GameMenu"},
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(OkCommandOfHighScores(g), 5);
          EXPECT_TRUE(Profile(g).UnKey);
          EXPECT_EQ(Profile(g).Progress, 1);
        }},
-      {.Label = "C53_BeyondTheJourney", .Command = 53, .Profile = ProfileState{.Progress = 120},
+      {.Label = "C53_BeyondTheJourney", .Command = CmdMenuAfterJourney, .Profile = ProfileState{.Progress = 120},
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(OkCommandOfHighScores(g), 5);
          EXPECT_TRUE(Profile(g).UnKey);
        }},
-      {.Label = "C54_WithoutAnySceneNeverFinishes", .Command = 54, .Ticks = 20, .Done = false},
-      {.Label = "C55_HalfwayBackToTheMap", .Command = 55, .Profile = ProfileState{.Progress = 50},
-       .Frames = {"GameEnd"}, .Sounds = {kClose}, .Transitions = {{"GameEnd", 1, 77}}},
-      {.Label = "C55_TheEndingStory", .Command = 55, .Profile = ProfileState{.Progress = 99}, .Frames = {"GameEnd"},
-       .Transitions = {{"GameEnd", 1, 73}}},
-      {.Label = "C72_Story", .Command = 72, .Sounds = {"gametutorial.ogg", kOpen}, .Present = {"GuiGameStory"},
+      {.Label = "C54_WithoutAnySceneNeverFinishes", .Command = CmdLevelWon, .Ticks = 20, .Done = false},
+      {.Label = "C55_HalfwayBackToTheMap", .Command = CmdCloseGameEnd, .Profile = ProfileState{.Progress = 50},
+       .Frames = {"GameEnd"}, .Sounds = {kClose}, .Transitions = {{"GameEnd", 1, CmdProgressMap}}},
+      {.Label = "C55_TheEndingStory", .Command = CmdCloseGameEnd, .Profile = ProfileState{.Progress = 99}, .Frames = {"GameEnd"},
+       .Transitions = {{"GameEnd", 1, CmdStory2}}},
+      {.Label = "C72_Story", .Command = CmdStory, .Sounds = {"gametutorial.ogg", kOpen}, .Present = {"GuiGameStory"},
        .Done = true},
-      {.Label = "C72_StoryScene", .Command = 72, .Present = {"GameStory"}, .Transitions = {{"GameStory", 0, 66}},
+      {.Label = "C72_StoryScene", .Command = CmdStory, .Present = {"GameStory"}, .Transitions = {{"GameStory", 0, CmdSceneStarted}},
        .NeedsImages = {"sky.sky", "velmor_walk.player", "catapult_body.player", "catapult_wheel.player"}},
-      {.Label = "C73_EndingStory", .Command = 73, .Present = {"GuiGameStory2"}},
-      {.Label = "C73_EndingStoryScene", .Command = 73, .Present = {"GameStory2"},
+      {.Label = "C73_EndingStory", .Command = CmdStory2, .Present = {"GuiGameStory2"}},
+      {.Label = "C73_EndingStoryScene", .Command = CmdStory2, .Present = {"GameStory2"},
        .NeedsImages = {"sky.sky", "velmorhorse_walk.player", "catapult_body.player", "catapult_wheel.player"}},
-      {.Label = "C74_TrophyRecorded", .Command = 74, .Ticks = 31, .Sounds = {"trophy.ogg"},
+      {.Label = "C74_TrophyRecorded", .Command = CmdRecordTrophy, .Ticks = 31, .Sounds = {"trophy.ogg"},
        .Present = {"GuiGameProgress"}, .Done = true, .Dimmer = Dim::Off,
        .Arrange = [](TSceneGame& g) { g.Engine().TrophyIndex = 3; },
        .Check = [](TSceneGame& g) {
          EXPECT_TRUE(Profile(g).Trophy[3]);
          EXPECT_FALSE(Profile(g).Trophy[1]);
        }},
-      {.Label = "C75_LevelTutorial", .Command = 75, .Sounds = {"gametutorial.ogg"}, .Present = {"GuiTutorial"}},
-      {.Label = "C75_LevelTutorialScene", .Command = 75, .Present = {"GameTutorial"},
+      {.Label = "C75_LevelTutorial", .Command = CmdTutorial, .Sounds = {"gametutorial.ogg"}, .Present = {"GuiTutorial"}},
+      {.Label = "C75_LevelTutorialScene", .Command = CmdTutorial, .Present = {"GameTutorial"},
        .NeedsImages = {"sky.sky", "game_tutorial1.image"}},
-      {.Label = "C76_CatapultTutorial", .Command = 76, .Present = {"GuiTutorialBonus"}},
-      {.Label = "C76_CatapultTutorialScene", .Command = 76, .Present = {"GameTutorialBonus"},
+      {.Label = "C76_CatapultTutorial", .Command = CmdTutorialBonus, .Present = {"GuiTutorialBonus"}},
+      {.Label = "C76_CatapultTutorialScene", .Command = CmdTutorialBonus, .Present = {"GameTutorialBonus"},
        .NeedsImages = {"sky.sky", "game_tutorialbonus1.image"}},
-      {.Label = "C77_MapWithoutTrophy", .Command = 77, .Ticks = 5, .Sounds = {"maintheme.ogg", kOpen},
+      {.Label = "C77_MapWithoutTrophy", .Command = CmdProgressMap, .Ticks = 5, .Sounds = {"maintheme.ogg", kOpen},
        .Present = {"GuiGameProgress"}, .Absent = {"GuiTrophy"}, .Done = true,
        .Check = [](TSceneGame& g) { EXPECT_EQ(TrophyBursts(g), 0); }},
-      {.Label = "C77_MapScene", .Command = 77, .Present = {"GameProgress"}, .Transitions = {{"GameProgress", 0, 66}},
+      {.Label = "C77_MapScene", .Command = CmdProgressMap, .Present = {"GameProgress"}, .Transitions = {{"GameProgress", 0, CmdSceneStarted}},
        .Check = [](TSceneGame& g) {
          auto* map = g.Find<TKSGameProgress>("GameProgress");
          ASSERT_NE(map, nullptr);
@@ -443,14 +444,14 @@ std::vector<CommandCase> JourneyCases() {
          EXPECT_EQ(g.Count("GameProgress"), 1);
        },
        .NeedsImages = {TKSGameProgress::Picture, "europe.progress"}},
-      {.Label = "C77_MapSceneBeforeABonusLevel", .Command = 77, .Profile = ProfileState{.Progress = 14},
+      {.Label = "C77_MapSceneBeforeABonusLevel", .Command = CmdProgressMap, .Profile = ProfileState{.Progress = 14},
        .Check = [](TSceneGame& g) {
          auto* map = g.Find<TKSGameProgress>("GameProgress");
          ASSERT_NE(map, nullptr);
          EXPECT_TRUE(map->BonusStep);
        },
        .NeedsImages = {TKSGameProgress::Picture, "northamerica.progress"}},
-      {.Label = "C77_LowestTrophyDue", .Command = 77, .Profile = ProfileState{.Points = 20001, .Trophies = {1, 2}},
+      {.Label = "C77_LowestTrophyDue", .Command = CmdProgressMap, .Profile = ProfileState{.Points = 20001, .Trophies = {1, 2}},
        .Ticks = 6, .Sounds = {"magic.ogg"}, .Present = {"GuiTrophy"}, .Done = true, .Dimmer = Dim::On,
        .Check = [](TSceneGame& g) {
          EXPECT_EQ(g.Engine().TrophyIndex, 3);
@@ -459,35 +460,35 @@ std::vector<CommandCase> JourneyCases() {
          EXPECT_EQ(TrophyBursts(g), 1);
          EXPECT_FALSE(Profile(g).Trophy[3]);  // recorded by the notice's OK (74)
        }},
-      {.Label = "C77_PointsOnTheThresholdAreNotEnough", .Command = 77, .Profile = ProfileState{.Points = 3000},
+      {.Label = "C77_PointsOnTheThresholdAreNotEnough", .Command = CmdProgressMap, .Profile = ProfileState{.Points = 3000},
        .Absent = {"GuiTrophy"}},
-      {.Label = "C78_FirstLevel", .Command = 78, .Sounds = {"gameplay1.ogg", kOpen},
+      {.Label = "C78_FirstLevel", .Command = CmdStartLevel, .Sounds = {"gameplay1.ogg", kOpen},
        .Present = {"GuiGameplay", "GuiGameplayReady"}, .Done = true, .Paused = true, .Dimmer = Dim::On},
-      {.Label = "C78_SecondTrack", .Command = 78, .Profile = ProfileState{.Progress = 3}, .Sounds = {"gameplay2.ogg"}},
-      {.Label = "C78_ThirdTrack", .Command = 78, .Profile = ProfileState{.Progress = 47}, .Sounds = {"gameplay3.ogg"}},
-      {.Label = "C78_FourthTrack", .Command = 78, .Profile = ProfileState{.Progress = 96}, .Sounds = {"gameplay4.ogg"}},
-      {.Label = "C78_BonusLevel", .Command = 78, .Profile = ProfileState{.Progress = 48}, .Sounds = {"bonus.ogg"}},
-      {.Label = "C78_CatapultStep", .Command = 78, .Profile = ProfileState{.Progress = 49},
+      {.Label = "C78_SecondTrack", .Command = CmdStartLevel, .Profile = ProfileState{.Progress = 3}, .Sounds = {"gameplay2.ogg"}},
+      {.Label = "C78_ThirdTrack", .Command = CmdStartLevel, .Profile = ProfileState{.Progress = 47}, .Sounds = {"gameplay3.ogg"}},
+      {.Label = "C78_FourthTrack", .Command = CmdStartLevel, .Profile = ProfileState{.Progress = 96}, .Sounds = {"gameplay4.ogg"}},
+      {.Label = "C78_BonusLevel", .Command = CmdStartLevel, .Profile = ProfileState{.Progress = 48}, .Sounds = {"bonus.ogg"}},
+      {.Label = "C78_CatapultStep", .Command = CmdStartLevel, .Profile = ProfileState{.Progress = 49},
        .Sounds = {"catapultstage.ogg"}},
-      {.Label = "C78_StepWithoutATrack", .Command = 78, .Profile = ProfileState{.Progress = 99},
+      {.Label = "C78_StepWithoutATrack", .Command = CmdStartLevel, .Profile = ProfileState{.Progress = 99},
        .Check = [](TSceneGame& g) {
          for (const std::string& s : g.Sounds()) EXPECT_EQ(s.find("gameplay"), std::string::npos) << s;
        }},
-      {.Label = "C79_CatapultStage", .Command = 79, .Sounds = {"catapultstage.ogg"},
+      {.Label = "C79_CatapultStage", .Command = CmdStartCatapult, .Sounds = {"catapultstage.ogg"},
        .Present = {"GuiGameplay", "GuiGameplayReady"}, .Done = true, .Paused = true, .Dimmer = Dim::On},
-      {.Label = "C80_LoseDialog", .Command = 80, .Present = {"GuiLose"}, .Done = true},
-      {.Label = "C81_GameOver", .Command = 81, .Sounds = {"gameover.ogg", kOpen}, .Present = {"GuiGameOver"},
+      {.Label = "C80_LoseDialog", .Command = CmdShowLose, .Present = {"GuiLose"}, .Done = true},
+      {.Label = "C81_GameOver", .Command = CmdGameOver, .Sounds = {"gameover.ogg", kOpen}, .Present = {"GuiGameOver"},
        .Done = true,
        .Check = [](TSceneGame& g) {
          auto* fader = g.Find<TKSFadeScreen>("GameFader");
          EXPECT_EQ(fader->AmbientKind, 3);
          EXPECT_EQ(fader->AmbientZ, 1);
        }},
-      {.Label = "C81_GameOverScene", .Command = 81, .Present = {"GameOver"},
+      {.Label = "C81_GameOverScene", .Command = CmdGameOver, .Present = {"GameOver"},
        .NeedsImages = {"game_over.image", "chwast1.level", "chwast2.level", "kwiatek20.level", "kwiatek19.level"}},
-      {.Label = "C82_WinDialog", .Command = 82, .Present = {"GuiWin"}, .Done = true},
-      {.Label = "C83_GameEnd", .Command = 83, .Sounds = {"gameend.ogg"}, .Present = {"GuiGameEnd"}, .Done = true},
-      {.Label = "C83_GameEndScene", .Command = 83, .Present = {"GameEnd"}, .NeedsImages = {"game_end2.image"}},
+      {.Label = "C82_WinDialog", .Command = CmdShowWin, .Present = {"GuiWin"}, .Done = true},
+      {.Label = "C83_GameEnd", .Command = CmdGameEnd, .Sounds = {"gameend.ogg"}, .Present = {"GuiGameEnd"}, .Done = true},
+      {.Label = "C83_GameEndScene", .Command = CmdGameEnd, .Present = {"GameEnd"}, .NeedsImages = {"game_end2.image"}},
       {.Label = "C2_NoEntryNeverFinishes", .Command = 2, .Ticks = 20, .Done = false,
        .Check = [](TSceneGame& g) { EXPECT_TRUE(g.Sounds().empty()); }},
       {.Label = "C84_BeyondTheTableNeverFinishes", .Command = 84, .Ticks = 20, .Done = false},
@@ -515,7 +516,7 @@ std::vector<CommandCase> HintCases() {
   for (auto [progress, hint] : hints) {
     const std::string screen = "GuiHint" + std::to_string(hint);
     cases.push_back({.Label = "C46_Step" + std::to_string(progress) + "ShowsHint" + std::to_string(hint),
-                     .Command = 46,
+                     .Command = CmdReady,
                      .Profile = ProfileState{.Progress = progress},
                      .Ticks = 30,
                      .Present = {screen},
@@ -540,7 +541,7 @@ std::vector<CommandCase> HintCases() {
                        ShowHintScreen(g, hint);
                      }});
   }
-  cases.push_back({.Label = "C46_OtherStepsResume", .Command = 46, .Profile = ProfileState{.Progress = 3},
+  cases.push_back({.Label = "C46_OtherStepsResume", .Command = CmdReady, .Profile = ProfileState{.Progress = 3},
                    .Ticks = 30, .Absent = {"GuiHint1", "GuiGameplayReady"}, .Paused = false, .Dimmer = Dim::Off,
                    .Arrange = [](TSceneGame& g) {
                      g.Engine().Paused = true;

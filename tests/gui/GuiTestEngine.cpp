@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/KSCommands.h"
 #include "gui/KSBasicGUI.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitDevice.h"
@@ -44,6 +45,7 @@ std::string FontXml() {
 
 TGuiTest::TGuiTest() : Form(HeadlessOptions()), EngineObject(Form, HeadlessOptions()) {
   Engine = &EngineObject;
+  InstallGame(EngineObject);
   TKSEngine& e = EngineObject;
   e.InTransition = false;
   e.Device = MakeOwned<TKitDevice>();

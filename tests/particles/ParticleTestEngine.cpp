@@ -6,6 +6,7 @@
 #include <string>
 
 #include "KSCamera.h"
+#include "game/KSCommands.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitDevice.h"
 #include "kit/KitFonts.h"
@@ -41,6 +42,7 @@ std::string FontXml() {
 
 TParticleTest::TParticleTest() : Form(HeadlessOptions()), EngineObject(Form, HeadlessOptions()) {
   Engine = &EngineObject;
+  InstallGame(EngineObject);
   TKSEngine& e = EngineObject;
   e.InTransition = false;
   e.Device = MakeOwned<TKitDevice>();

@@ -145,7 +145,7 @@ TEST(ProfilesStore, CountLevelsSkipsBonusLevels) {
   for (const auto& c : cases) EXPECT_EQ(CountLevels(c.progress), c.levels) << c.progress;
   int expected = 0;
   for (int step = 1; step <= 99; ++step) {
-    if (TKSEngine::LevelKind(step) != 2) ++expected;
+    if (LevelKind(step) != 2) ++expected;
     EXPECT_EQ(CountLevels(step), expected) << step;
   }
 }

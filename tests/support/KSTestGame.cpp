@@ -1,7 +1,10 @@
 #include "KSTestGame.h"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
+
+#include "game/KSCommands.h"
 
 namespace {
 std::filesystem::path FreshFolder() {
@@ -32,7 +35,7 @@ TKSTestGame::TKSTestGame(TKSRunOptions options, std::string saveDir) {
     SaveFolder = saveDir;
   }
   options.SaveDir = SaveFolder.string();
-  FormObject = std::make_unique<TForm1>(options);
+  FormObject = std::make_unique<TForm1>(options, InstallGame);
   FormObject->FormCreate();
 }
 
