@@ -122,9 +122,12 @@ void Background(cairo_t* cr, const TTheme& t, double w, double h) {
     for (const auto& p : mesa) cairo_line_to(cr, p[0] * w, p[1] * h);
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
+    const TSavedPath mesas(cr);
     VerticalGradient(cr, h * 0.35, h * 0.7, Mix(t.StoneLight, t.FarLight, 0.4), Mix(t.StoneDark, t.FarDark, 0.4));
     cairo_fill_preserve(cr);
-    Outline(cr, Ink, 1.4);
+    cairo_save(cr);
+    cairo_clip(cr);
+    // The canyon's rock layers, only on the mesas.
     for (double y = 0.42; y < 0.56; y += 0.035) {
       cairo_move_to(cr, 0, y * h);
       cairo_line_to(cr, w, y * h + 3);
@@ -132,6 +135,9 @@ void Background(cairo_t* cr, const TTheme& t, double w, double h) {
     SetColor(cr, Mix(t.StoneDark, t.FarDark, 0.5), 0.4);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    cairo_restore(cr);
+    mesas.Restore();
+    Outline(cr, Ink, 1.4);
     Ridge(cr, w, h, {0.58, 0.55, 0.57, 0.54, 0.58, 0.56}, midTop, midBottom, 1.4);
     Haze(cr, w, h, t.FarLight, 0.2);
     for (int i = 0; i < 16; ++i) Far(cr, t, "tree_1", w * (i + 0.5) / 16, h * (0.63 + (i % 3) * 0.012), 0.42 + (i % 4) * 0.04, 200, 280);
@@ -217,6 +223,20 @@ void Background(cairo_t* cr, const TTheme& t, double w, double h) {
     for (double x : {0.1, 0.3, 0.86}) Far(cr, t, "tree_1", w * x, h * 0.62, 0.45, 200, 280);
     Far(cr, t, "building", w * 0.2, h * 0.62, 0.35, 280, 280);
   }
+  // Two nearer rolls of land fill the lower part the camera sees deep in the world.
+  const TRgb landTop = Mix(t.TopLight, t.TopDark, 0.35), landBottom = Mix(t.TopDark, t.SoilDark, 0.35);
+  Ridge(cr, w, h, {0.78, 0.75, 0.77, 0.74, 0.78, 0.76, 0.79}, landTop, landBottom, 1.6);
+  TRandom random(t.Seed + 31);
+  for (int i = 0; i < 9; ++i) {
+    const double x = w * (i + 0.5) / 9 + random.Range(-30, 30), ground = h * (0.78 + random.Range(0, 0.02));
+    switch (i % 3) {
+      case 0: Far(cr, t, "bush", x, ground, 0.55, 128, 80); break;
+      case 1: Far(cr, t, "tree_2", x, ground, 0.5, 160, 220); break;
+      default: Far(cr, t, "rock", x, ground, 0.5, 112, 72); break;
+    }
+  }
+  Ridge(cr, w, h, {0.9, 0.87, 0.89, 0.86, 0.9, 0.88}, Mix(landTop, t.TopDark, 0.4), Darker(landBottom, 0.15), 1.8);
+  for (int i = 0; i < 6; ++i) Far(cr, t, i % 2 ? "flowers" : "grass", w * (i + 0.4) / 6, h * 0.9, 0.7, i % 2 ? 96 : 160, i % 2 ? 56 : 48);
   // The ground of the far scenery darkens towards the bottom, where the play layer stands.
   cairo_rectangle(cr, 0, h * 0.75, w, h * 0.25);
   VerticalFade(cr, h * 0.75, h, Darker(t.SoilDark, 0.2), 0.0, 0.55);

@@ -54,7 +54,8 @@ void Puffs(cairo_t* cr, const double (*puffs)[3], int count, TRgb light, TRgb da
   }
 }
 
-void Leaf(cairo_t* cr, double x, double y, double length, double angle, double width, TRgb light, TRgb dark) {
+void Leaf(cairo_t* cr, double x, double y, double length, double angle, double width, TRgb light, TRgb dark,
+          double outline = Thin) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
@@ -65,7 +66,7 @@ void Leaf(cairo_t* cr, double x, double y, double length, double angle, double w
   cairo_close_path(cr);
   LinearSource(cr, 0, -width, 0, width, {{0, light}, {1, dark}});
   cairo_fill_preserve(cr);
-  Outline(cr, Ink, Thin);
+  Outline(cr, Ink, outline);
   cairo_move_to(cr, 2, 0);
   cairo_line_to(cr, length * 0.85, 0);
   SetColor(cr, dark, 0.8);
@@ -505,10 +506,10 @@ void Fern(cairo_t* cr, double w, double h, TRgb light, TRgb dark) {
     SetColor(cr, dark);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    for (int k = 1; k < 9; ++k) {
-      const double f = k / 9.0, x = len * f, y = -3 + f * f * 10, l = 14 * (1 - f * 0.7);
-      Leaf(cr, x, y, l, -1.2, 2.6, light, dark);
-      Leaf(cr, x, y, l, 1.0, 2.6, light, dark);
+    for (int k = 1; k < 7; ++k) {
+      const double f = k / 7.0, x = len * f, y = -3 + f * f * 10, l = 18 * (1 - f * 0.6);
+      Leaf(cr, x, y, l, -1.1, 3.8, light, dark, 1.0);
+      Leaf(cr, x, y, l, 0.9, 3.8, light, dark, 1.0);
     }
     cairo_restore(cr);
   }
