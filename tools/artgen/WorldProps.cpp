@@ -80,9 +80,20 @@ void Leaf(cairo_t* cr, double x, double y, double length, double angle, double w
 void Oak(cairo_t* cr, const TTheme& t, double w, double h, double scale) {
   const double cx = w / 2, g = h - 2, s = scale;
   Trunk(cr, cx, g, g - h * 0.5, 26 * s, 16 * s, 2, t.WoodLight, t.WoodDark);
-  const double puffs[][3] = {{cx, h * 0.3, 52 * s}, {cx - 50 * s, h * 0.42, 38 * s}, {cx + 52 * s, h * 0.4, 40 * s},
-                             {cx - 24 * s, h * 0.2, 38 * s}, {cx + 28 * s, h * 0.18, 36 * s}, {cx, h * 0.5, 40 * s}};
-  Puffs(cr, puffs, 6, t.LeafLight, t.LeafDark, h * 0.05, h * 0.62);
+  // Two boughs fork from the trunk into the crown.
+  for (double dx : {-34.0, 38.0}) {
+    cairo_move_to(cr, cx, h * 0.62);
+    cairo_curve_to(cr, cx + dx * 0.3, h * 0.56, cx + dx * 0.7, h * 0.54, cx + dx * s, h * 0.48);
+  }
+  SetColor(cr, Ink);
+  cairo_set_line_width(cr, 9 * s);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, t.WoodDark);
+  cairo_set_line_width(cr, 5.5 * s);
+  cairo_stroke(cr);
+  const double puffs[][3] = {{cx, h * 0.34, 54 * s}, {cx - 52 * s, h * 0.46, 40 * s}, {cx + 54 * s, h * 0.44, 42 * s},
+                             {cx - 24 * s, h * 0.23, 40 * s}, {cx + 28 * s, h * 0.21, 38 * s}, {cx, h * 0.53, 42 * s}};
+  Puffs(cr, puffs, 6, t.LeafLight, t.LeafDark, h * 0.06, h * 0.68);
 }
 
 void Pine(cairo_t* cr, const TTheme& t, double cx, double ground, double height, double width, bool snow) {
@@ -479,13 +490,13 @@ void Flowers(cairo_t* cr, const TTheme& t, double w, double h, TRgb petal, TRgb 
   TRandom random(t.Seed + 77);
   const double g = h - 2;
   for (int i = 0; i < 6; ++i) {
-    const double x = w * (0.12 + i * 0.15) + random.Range(-3, 3), top = random.Range(h * 0.15, h * 0.5);
+    const double x = w * (0.14 + i * 0.145) + random.Range(-3, 3), top = random.Range(h * 0.15, h * 0.5);
     Stem(cr, x, g, x + random.Range(-5, 5), top, t.LeafDark);
     Leaf(cr, x, g - (g - top) * 0.4, 12, i % 2 ? -0.5 : M_PI + 0.5, 3.5, t.LeafLight, t.LeafDark);
   }
   random = TRandom(t.Seed + 77);
   for (int i = 0; i < 6; ++i) {
-    const double x = w * (0.12 + i * 0.15) + random.Range(-3, 3), top = random.Range(h * 0.15, h * 0.5);
+    const double x = w * (0.14 + i * 0.145) + random.Range(-3, 3), top = random.Range(h * 0.15, h * 0.5);
     FlowerHead(cr, x + random.Range(-5, 5), top, 7, i % 2 ? petal : petal2, Hex(0xf6c040), petals);
   }
 }
@@ -552,15 +563,6 @@ void CastleTower(cairo_t* cr, const TTheme& t, double w, double h) {
   StoneFill(cr, t, 0, h * 0.5, w, g);
   cairo_fill_preserve(cr);
   Outline(cr, Ink, Line);
-  RoundedRect(cr, w * 0.38, h * 0.74, w * 0.24, g - h * 0.74 + 6, w * 0.12);
-  FillOutline(cr, Hex(0x3a2418), Ink, Line);
-  for (double x = w * 0.4; x < w * 0.6; x += 8) {
-    cairo_move_to(cr, x, h * 0.76);
-    cairo_line_to(cr, x, g);
-  }
-  SetColor(cr, Hex(0x6a6a72));
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
   const auto tower = [&](double cx, double tw, double top, bool flag) {
     cairo_rectangle(cr, cx - tw / 2, top, tw, g - top);
     StoneFill(cr, t, cx - tw / 2, top, cx + tw / 2, g);
@@ -598,6 +600,25 @@ void CastleTower(cairo_t* cr, const TTheme& t, double w, double h) {
   tower(28, 36, h * 0.42, false);
   tower(w - 28, 36, h * 0.42, false);
   tower(w / 2, 54, h * 0.3, true);
+  // The gate with its portcullis, in the keep's foot.
+  cairo_new_path(cr);
+  cairo_move_to(cr, w / 2 - 17, g);
+  cairo_line_to(cr, w / 2 - 17, g - 30);
+  cairo_arc(cr, w / 2, g - 30, 17, M_PI, 2 * M_PI);
+  cairo_line_to(cr, w / 2 + 17, g);
+  cairo_close_path(cr);
+  FillOutline(cr, Hex(0x3a2418), Ink, Line);
+  for (double x = w / 2 - 12; x <= w / 2 + 12; x += 6) {
+    cairo_move_to(cr, x, g - 40 + std::abs(x - w / 2) * 0.6);
+    cairo_line_to(cr, x, g - 2);
+  }
+  for (double y = g - 34; y < g; y += 8) {
+    cairo_move_to(cr, w / 2 - 15, y);
+    cairo_line_to(cr, w / 2 + 15, y);
+  }
+  SetColor(cr, Hex(0x7a7a84));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
 }
 
 void LogCabin(cairo_t* cr, const TTheme& t, double w, double h) {
