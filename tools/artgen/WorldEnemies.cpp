@@ -57,7 +57,7 @@ void Leg(cairo_t* cr, double x, double hip, double ground, double swing, double 
 }
 
 void Quadruped(cairo_t* cr, const TBeast& b, double w, double h, double phase) {
-  const double ground = h - 1, cx = w * 0.46;
+  const double ground = h - 1, cx = w * (b.Head == TBeast::Crocodile ? 0.44 : 0.46);
   const double bob = std::abs(std::sin(phase)) * 1.8;
   const double bodyY = ground - b.Leg - b.BodyHeight * 0.4 - bob;
   const double hipL = cx - b.BodyLength * 0.32, hipR = cx + b.BodyLength * 0.3;
@@ -69,7 +69,7 @@ void Quadruped(cairo_t* cr, const TBeast& b, double w, double h, double phase) {
   const double tailX = cx - b.BodyLength * 0.5;
   cairo_move_to(cr, tailX + 4, bodyY - 2);
   if (b.Head == TBeast::Crocodile) {
-    cairo_curve_to(cr, tailX - 10, bodyY, tailX - 20, ground - 8, tailX - 32, ground - 6 + std::sin(phase) * 2);
+    cairo_curve_to(cr, tailX - 8, bodyY, tailX - 16, ground - 8, tailX - 24, ground - 6 + std::sin(phase) * 2);
   } else {
     const double wag = std::sin(phase * 2) * 4;
     cairo_curve_to(cr, tailX - 8, bodyY - 6, tailX - 14, bodyY - 14 + wag, tailX - 12, bodyY - 22 + wag);
@@ -229,8 +229,8 @@ void Quadruped(cairo_t* cr, const TBeast& b, double w, double h, double phase) {
       const double jaw = 3 + std::max(0.0, std::sin(phase)) * 4;
       cairo_new_path(cr);
       cairo_move_to(cr, hx - 10, hy - 8);
-      cairo_curve_to(cr, hx + 6, hy - 12, hx + 30, hy - 8, hx + 40, hy - 2);
-      cairo_line_to(cr, hx + 40, hy + 2);
+      cairo_curve_to(cr, hx + 6, hy - 12, hx + 24, hy - 8, hx + 32, hy - 2);
+      cairo_line_to(cr, hx + 32, hy + 2);
       cairo_line_to(cr, hx - 8, hy + 4);
       cairo_close_path(cr);
       LinearSource(cr, 0, hy - 12, 0, hy + 4, {{0, b.Light}, {1, b.Dark}});
@@ -238,11 +238,11 @@ void Quadruped(cairo_t* cr, const TBeast& b, double w, double h, double phase) {
       Outline(cr, Ink, Line);
       cairo_new_path(cr);
       cairo_move_to(cr, hx - 8, hy + 6);
-      cairo_line_to(cr, hx + 38, hy + 4 + jaw);
-      cairo_curve_to(cr, hx + 36, hy + 10 + jaw, hx + 10, hy + 14, hx - 8, hy + 12);
+      cairo_line_to(cr, hx + 30, hy + 4 + jaw);
+      cairo_curve_to(cr, hx + 28, hy + 10 + jaw, hx + 10, hy + 14, hx - 8, hy + 12);
       cairo_close_path(cr);
       FillOutline(cr, b.Belly, Ink, 1.6);
-      for (double x = hx + 2; x < hx + 36; x += 6) {
+      for (double x = hx + 2; x < hx + 29; x += 6) {
         cairo_move_to(cr, x - 1.5, hy + 2);
         cairo_line_to(cr, x, hy + 6);
         cairo_line_to(cr, x + 1.5, hy + 2);
@@ -474,7 +474,7 @@ void Enemy(cairo_t* cr, const TTheme& t, double w, double h, int frame, int fram
     tiger.Stripes = true;
     Quadruped(cr, tiger, w, h, phase);
   } else {
-    Quadruped(cr, {Hex(0x9ab06a), Hex(0x4a6a34), Hex(0xe8e0a8), 60, 18, 10, 6, TBeast::Crocodile}, w, h, phase);
+    Quadruped(cr, {Hex(0x9ab06a), Hex(0x4a6a34), Hex(0xe8e0a8), 46, 18, 10, 6, TBeast::Crocodile}, w, h, phase);
   }
 }
 
