@@ -9,7 +9,7 @@ packages=(
   # engine
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev zlib1g-dev gettext
   # data build: fonts, art, effects, music
-  libfreetype-dev libcairo2-dev fonts-linuxlibertine fonts-cabin
+  libfreetype-dev libcairo2-dev fonts-linuxlibertine fonts-cabin libtinyxml2-dev
   fluidsynth fluid-soundfont-gm vorbis-tools libvorbis-dev libogg-dev
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth

@@ -1,0 +1,214 @@
+#include "LevelSource.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+
+namespace {
+
+using tinyxml2::XMLDocument;
+using tinyxml2::XMLElement;
+
+// Tiled keeps the flips of a tile object in the top bits of its gid.
+constexpr std::uint32_t kFlipHorizontal = 0x80000000u;
+constexpr std::uint32_t kFlipBits = 0xE0000000u;
+
+struct TTile {
+  std::string Kind;
+  TLevelProperties Properties;
+};
+
+struct TTileset {
+  std::uint32_t FirstGid = 0;
+  std::map<std::uint32_t, TTile> Tiles;
+};
+
+[[noreturn]] void Fail(const std::string& file, const std::string& what) { throw ELevelSource(file + ": " + what); }
+
+std::string Attribute(const XMLElement& element, const char* name) {
+  const char* value = element.Attribute(name);
+  return value ? value : "";
+}
+
+// Tiled 1.8 writes "type", later versions "class".
+std::string KindOf(const XMLElement& element) {
+  std::string kind = Attribute(element, "class");
+  return kind.empty() ? Attribute(element, "type") : kind;
+}
+
+TLevelProperties ReadProperties(const XMLElement* owner, const std::string& file, const std::string& where) {
+  TLevelProperties result;
+  const XMLElement* list = owner ? owner->FirstChildElement("properties") : nullptr;
+  if (!list) return result;
+  for (const XMLElement* p = list->FirstChildElement("property"); p; p = p->NextSiblingElement("property")) {
+    const std::string name = Attribute(*p, "name");
+    if (name.empty()) Fail(file, where + ": a property without a name");
+    TLevelProperty property;
+    property.Type = Attribute(*p, "type");
+    if (property.Type.empty()) property.Type = "string";
+    if (property.Type == "class") Fail(file, where + ": property " + name + " is a class value, which levels do not use");
+    // Multi-line strings are written as the element's text.
+    if (p->Attribute("value")) property.Value = Attribute(*p, "value");
+    else if (p->GetText()) property.Value = p->GetText();
+    if (!result.emplace(name, property).second) Fail(file, where + ": property " + name + " given twice");
+  }
+  return result;
+}
+
+void Load(XMLDocument& doc, const std::string& file) {
+  if (doc.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS) {
+    Fail(file, std::string("cannot read: ") + (doc.ErrorStr() ? doc.ErrorStr() : "unknown XML error"));
+  }
+}
+
+void ReadTiles(const XMLElement& tileset, const std::string& file, TTileset& into) {
+  for (const XMLElement* t = tileset.FirstChildElement("tile"); t; t = t->NextSiblingElement("tile")) {
+    std::uint32_t id = 0;
+    if (t->QueryUnsignedAttribute("id", &id) != tinyxml2::XML_SUCCESS) Fail(file, "a tile without an id");
+    TTile tile{KindOf(*t), ReadProperties(t, file, "tile " + std::to_string(id))};
+    into.Tiles[id] = std::move(tile);
+  }
+}
+
+TTileset ReadTileset(const XMLElement& reference, const std::filesystem::path& folder, const std::string& file) {
+  TTileset set;
+  if (reference.QueryUnsignedAttribute("firstgid", &set.FirstGid) != tinyxml2::XML_SUCCESS) {
+    Fail(file, "a tileset without firstgid");
+  }
+  const std::string source = Attribute(reference, "source");
+  if (source.empty()) {
+    ReadTiles(reference, file, set);
+    return set;
+  }
+  const std::string tsxFile = (folder / source).lexically_normal().string();
+  XMLDocument doc;
+  Load(doc, tsxFile);
+  const XMLElement* root = doc.FirstChildElement("tileset");
+  if (!root) Fail(tsxFile, "not a Tiled tileset (no <tileset>)");
+  ReadTiles(*root, tsxFile, set);
+  return set;
+}
+
+double Number(const XMLElement& element, const char* name) {
+  double value = 0;
+  element.QueryDoubleAttribute(name, &value);
+  return value;
+}
+
+struct TReader {
+  std::string File;
+  std::vector<TTileset> Tilesets;  // sorted by FirstGid
+  TLevelSource* Source = nullptr;
+
+  const TTile* Tile(std::uint32_t gid) const {
+    const TTileset* owner = nullptr;
+    for (const auto& set : Tilesets) {
+      if (set.FirstGid <= gid) owner = &set;
+    }
+    if (!owner) return nullptr;
+    const auto found = owner->Tiles.find(gid - owner->FirstGid);
+    return found == owner->Tiles.end() ? nullptr : &found->second;
+  }
+
+  void ReadObject(const XMLElement& element, const std::string& layer, const TLevelProperties& layerProperties,
+                  std::optional<int> layerZ) {
+    TLevelObject object;
+    element.QueryIntAttribute("id", &object.Id);
+    object.Name = Attribute(element, "name");
+    object.Kind = KindOf(element);
+    object.Layer = layer;
+    object.X = Number(element, "x");
+    object.Y = Number(element, "y");
+    object.Width = Number(element, "width");
+    object.Height = Number(element, "height");
+    object.Rotation = Number(element, "rotation");
+    object.LayerZ = layerZ;
+    object.Own = ReadProperties(&element, File, object.Describe());
+    object.Inherited = layerProperties;
+    object.Inherited.erase("Z");  // the layer's Z is kept apart as a default
+    if (element.FirstChildElement("ellipse") || element.FirstChildElement("polygon") ||
+        element.FirstChildElement("polyline") || element.FirstChildElement("text")) {
+      Fail(File, object.Describe() + ": only tiles, rectangles and points make level objects");
+    }
+    if (element.FirstChildElement("point")) object.Shape = TLevelShape::Point;
+    std::uint32_t gid = 0;
+    if (element.QueryUnsignedAttribute("gid", &gid) == tinyxml2::XML_SUCCESS) {
+      object.Shape = TLevelShape::Tile;
+      object.FlipX = (gid & kFlipHorizontal) != 0;
+      const std::uint32_t bare = gid & ~kFlipBits;
+      const TTile* tile = Tile(bare);
+      if (!tile) Fail(File, object.Describe() + ": its tile " + std::to_string(bare) + " is in no tileset");
+      if (object.Kind.empty()) object.Kind = tile->Kind;
+      for (const auto& [name, value] : tile->Properties) object.Inherited[name] = value;
+    }
+    Source->Objects.push_back(std::move(object));
+  }
+
+  void ReadLayers(const XMLElement& parent) {
+    for (const XMLElement* e = parent.FirstChildElement(); e; e = e->NextSiblingElement()) {
+      const std::string tag = e->Name();
+      if (tag == "group") {
+        ReadLayers(*e);
+      } else if (tag == "objectgroup") {
+        const std::string layer = Attribute(*e, "name");
+        const TLevelProperties properties = ReadProperties(e, File, "layer " + layer);
+        std::optional<int> z;
+        if (const auto found = properties.find("Z"); found != properties.end()) {
+          try {
+            z = std::stoi(found->second.Value);
+          } catch (const std::exception&) {
+            Fail(File, "layer " + layer + ": Z is not a whole number");
+          }
+        }
+        for (const XMLElement* o = e->FirstChildElement("object"); o; o = o->NextSiblingElement("object")) {
+          ReadObject(*o, layer, properties, z);
+        }
+      } else if (tag == "layer" || tag == "imagelayer") {
+        Fail(File, "layer " + Attribute(*e, "name") + ": levels are made of object layers only");
+      }
+    }
+  }
+};
+
+}  // namespace
+
+const TLevelProperty* TLevelObject::Find(const std::string& name) const {
+  if (const auto own = Own.find(name); own != Own.end()) return &own->second;
+  if (const auto inherited = Inherited.find(name); inherited != Inherited.end()) return &inherited->second;
+  return nullptr;
+}
+
+std::string TLevelObject::Describe() const {
+  std::string text = "object " + std::to_string(Id);
+  if (!Name.empty()) text += " \"" + Name + "\"";
+  if (!Layer.empty()) text += " (layer " + Layer + ")";
+  return text;
+}
+
+TLevelSource ReadLevelSource(const std::string& fileName) {
+  XMLDocument doc;
+  Load(doc, fileName);
+  const XMLElement* map = doc.FirstChildElement("map");
+  if (!map) Fail(fileName, "not a Tiled map (no <map>)");
+  if (Attribute(*map, "orientation") != "orthogonal") Fail(fileName, "the map must be orthogonal");
+
+  TLevelSource source;
+  source.FileName = fileName;
+  source.PixelWidth = map->IntAttribute("width") * map->IntAttribute("tilewidth");
+  source.PixelHeight = map->IntAttribute("height") * map->IntAttribute("tileheight");
+  source.Properties = ReadProperties(map, fileName, "map");
+
+  TReader reader;
+  reader.File = fileName;
+  reader.Source = &source;
+  const auto folder = std::filesystem::path(fileName).parent_path();
+  for (const XMLElement* t = map->FirstChildElement("tileset"); t; t = t->NextSiblingElement("tileset")) {
+    reader.Tilesets.push_back(ReadTileset(*t, folder, fileName));
+  }
+  std::sort(reader.Tilesets.begin(), reader.Tilesets.end(),
+            [](const TTileset& a, const TTileset& b) { return a.FirstGid < b.FirstGid; });
+  reader.ReadLayers(*map);
+  return source;
+}
