@@ -86,7 +86,7 @@ TEST_F(LevelcTest, WritesEveryObjectWithItsCentreAndTheKeysItsKindReads) {
       <property name="Link" type="object" value="2"/></properties></object>)";
   const TCompiledLevel level = Compile(Map(kValid + crates));
   const TKSIniFile& ini = level.Ini;
-  EXPECT_EQ(ini.ReadInteger("Box", "Count", 0), 7);
+  EXPECT_EQ(ini.ReadInteger("Box", "Count", 0), 6);  // the joint is no object of its own
   // the start marker comes first (file order); a tile's centre is above its bottom-left corner
   EXPECT_EQ(ini.ReadInteger("Box0", "SpriteType", -1), 4);
   EXPECT_EQ(ini.ReadInteger("Box1", "StaticX", 0), 250);
@@ -146,7 +146,8 @@ TEST_F(LevelcTest, RefusesUnsoundSourcesNamingFileAndObject) {
       {"two starts", kValid + R"(<object id="6" type="start" x="900" y="4400"><point/></object>)", "level",
        "object 6 (layer play): a second start marker"},
       {"no finish", kStart + kGround, "level", "no finish (an item with CollideType 20)"},
-      {"stage without catapult", kGround, "catapult", "no catapult marker"},
+      {"stage without catapult", R"(<object id="7" type="decoration" x="10" y="10" width="5" height="5"/>)", "catapult",
+       "no catapult marker"},
       {"start in a stage", kStart, "catapult", "object 90 (layer play): a catapult stage has a catapult marker"},
       {"outside the world", kValid + R"(<object id="7" gid="3" x="6500" y="100" width="40" height="40"/>)", "level",
        "object 7 (layer play): lies outside the world"},

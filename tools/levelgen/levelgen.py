@@ -12,7 +12,8 @@ idea built through harder uses, a breather, a finish seen from afar); the sectio
 below are measured against the hero's movement:
   on foot 1.6 px/tick, mounted 2.6 px/tick; a jump rises 126 px in 35 ticks and falls
   back in about 37, so it clears 117 px on foot and 190 px mounted on the level;
-  a ledge is caught with its top up to about 250 px above the feet; a trampoline throws
+  a platform is landed on up to about 100 px above the feet, a ledge or a wall top
+  is caught up to about 240 px above them; a trampoline throws
   about 1050 px high, a hazard about 600 px.
 """
 import argparse
@@ -382,7 +383,7 @@ class Walk(Map):
 
     def platforms(self, count, hazards=True, rise=60):
         """Floating platforms over a pit of spikes, each one jump from the last."""
-        gap = self.gap - 30
+        gap = self.gap - 40
         x0 = self.x
         x = x0
         width = 0
@@ -390,7 +391,7 @@ class Walk(Map):
         for i in range(count):
             size = self.rng.choice([200, 200, 300]) if i % 2 == 0 else 100
             x += gap
-            top = self.G - (rise if i % 2 == 0 else rise + 30)
+            top = self.G - (rise if i % 2 == 0 else rise + 20)
             plats.append((x, size, top))
             x += size
         x += gap
@@ -677,33 +678,35 @@ IDEA_TEXT = {
 
 
 def build_idea(L, idea, level):
-    """One use of an idea at difficulty level 0 (easy) .. 2 (hard)."""
+    """One use of an idea at difficulty level 0 (easy) .. 2 (hard); the journey's
+    tier (0 at its start .. 3 on the way home) makes every use a little harder."""
     d = level
+    tier = L.step // 25
     if idea == "gaps":
-        base = L.gap - 50
-        L.gaps([base + 15 * d, base + 25 * d + 10], rest=200 + 40 * (2 - d))
+        base = L.gap - 60 + 5 * tier
+        L.gaps([base + 10 * d, base + 20 * d], rest=200 + 40 * (2 - d))
     elif idea == "platforms":
-        L.platforms(2 + d, rise=50 + 15 * d)
+        L.platforms(2 + d, rise=40 + 15 * d)
         L.flat(200)
     elif idea == "climb":
         L.ledges(1 + (d > 0), 130 + 30 * d)
         L.flat(300, coins=3)
         L.raise_ground(-(130 + 30 * d) * (1 + (d > 0)))
     elif idea == "enemies":
-        L.enemies(1 + d, damage=4 + d, speed=8 + 4 * d)
+        L.enemies(1 + d, damage=min(7, 4 + d + tier // 2), speed=8 + 4 * d + 2 * tier)
     elif idea == "switch":
         L.switch_bridge(width=200 if d < 2 else 200)
         if d:
             L.pit(L.gap - 40)
     elif idea == "crouch":
-        L.crouch(1 + d)
+        L.crouch(1 + d + (tier >= 2))
     elif idea == "pendulums":
-        L.pendulums(1 + d, damage=4 + d)
+        L.pendulums(1 + d, damage=min(7, 4 + d + tier // 2))
     elif idea == "crates":
         L.crates(coins=2 + d)
         L.flat(150)
     elif idea == "poison":
-        L.poison(1 + d)
+        L.poison(1 + d + tier // 2)
     elif idea == "trampolines":
         L.flat(150)
         L.trampoline_secret(COINS[min(3, 1 + d)])

@@ -31,8 +31,8 @@ const char* const kUsage =
     "usage: levelview --images IMAGES.ksdb --out DIR LEVEL.ksc...\n"
     "       levelview --images IMAGES.ksdb --pieces DIR\n"
     "\n"
-    "For each level container writes DIR/<name>-world.png (the whole 6400 x 4800 world on\n"
-    "one screen, collision outlines on) and DIR/<name>-start.png (the screen the level\n"
+    "For each level container writes DIR/<name>-world.png (the whole level scaled onto one\n"
+    "screen, collision outlines on) and DIR/<name>-start.png (the screen the level\n"
     "opens on). --pieces writes the first frame of every .level picture as DIR/<key>.png.\n"
     "Pictures the archive lacks are drawn as magenta frames.\n";
 
@@ -95,6 +95,28 @@ class TViewer {
   }
 
   TKitArchive& Archive() { return archive_; }
+
+  // The part of the world the level's pictures cover (invisible bodies left out), as a
+  // view origin and scale that fit it on one screen.
+  void Fit(const TLevel& level, float& viewX, float& viewY, float& scale) {
+    float left = kWorldWidth, top = kWorldHeight, right = 0, bottom = 0;
+    for (const TBox& b : level.Boxes) {
+      if (b.Image == "nil.level") continue;
+      const TKitImage* image = Image(b.Image);
+      const float hw = image ? image->PatternWidth() / 2.0f : 20, hh = image ? image->PatternHeight() / 2.0f : 20;
+      left = std::min(left, b.X - hw);
+      right = std::max(right, b.X + hw);
+      top = std::min(top, b.Y - hh);
+      bottom = std::max(bottom, b.Y + hh);
+    }
+    left = std::max(left, 0.0f);
+    top = std::max(top, 0.0f);
+    right = std::min(std::max(right, left + kScreenWidth), float(kWorldWidth));
+    bottom = std::min(std::max(bottom, top + kScreenHeight), float(kWorldHeight));
+    scale = std::min(kScreenWidth / (right - left), kScreenHeight / (bottom - top));
+    viewX = (left + right) / 2 - kScreenWidth / 2 / scale;
+    viewY = (top + bottom) / 2 - kScreenHeight / 2 / scale;
+  }
   TKitImages& Images() { return images_; }
 
   TKitImage* Image(const std::string& name) {
@@ -211,8 +233,9 @@ int main(int argc, char** argv) {
     for (const auto& file : levels) {
       const TLevel level = ReadLevel(file, key);
       const std::string stem = std::filesystem::path(file).stem().string();
-      const float whole = float(kScreenWidth) / kWorldWidth;
-      viewer.Draw(level, 0, 0, whole, true, (std::filesystem::path(out) / (stem + "-world.png")).string());
+      float viewX = 0, viewY = 0, scale = 1;
+      viewer.Fit(level, viewX, viewY, scale);
+      viewer.Draw(level, viewX, viewY, scale, true, (std::filesystem::path(out) / (stem + "-world.png")).string());
       viewer.Draw(level, float(level.CameraX), float(level.CameraY), 1.0f, false,
                   (std::filesystem::path(out) / (stem + "-start.png")).string());
     }
