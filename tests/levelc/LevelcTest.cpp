@@ -7,6 +7,7 @@
 #include <string>
 
 #include "KSEngine.h"
+#include "game/KSLevelFile.h"
 #include "LevelCompile.h"
 #include "LevelSource.h"
 #include "streams/KSPackedStreams.h"
@@ -200,7 +201,11 @@ TEST_F(LevelcTest, ContainerHoldsTheLevelText) {
   EXPECT_EQ(streams.GetText("map.ini"), level.Ini.ToText());
 }
 
+// Each committed source compiles, has the kind the game gives its step, and the game's
+// own level reader accepts the container with the start and finish in place.
 TEST(LevelcJourney, EveryStepCompilesWithTheKindTheGameGivesIt) {
+  const fs::path dir = fs::temp_directory_path() / ("levelc-journey-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
   const std::string maps = std::string(SENTINEL_SOURCE_DIR) + "/assets/maps/";
   TImageCatalogue images = ReadNamesCatalogue(std::string(SENTINEL_SOURCE_DIR) + "/assets/images/level_pieces.txt");
   images = ReadNamesCatalogue(std::string(SENTINEL_SOURCE_DIR) + "/assets/images/names.txt", std::move(images));
@@ -210,7 +215,19 @@ TEST(LevelcJourney, EveryStepCompilesWithTheKindTheGameGivesIt) {
     const std::string file = maps + (step < 10 ? "step0" : "step") + std::to_string(step) + ".tmx";
     const TCompiledLevel level = CompileLevel(ReadLevelSource(file), images);
     EXPECT_EQ(level.Kind, kinds[TKSEngine::LevelKind(step)]);
+    const std::string container = (dir / ("level1-" + std::to_string(step) + ".ksc")).string();
+    WriteLevelContainer(level, container, DefaultContainerKey());
+    const TLevelFile read = ReadLevelFile(container);
+    EXPECT_EQ(static_cast<int>(read.Boxes.size()), level.Objects);
+    EXPECT_EQ(static_cast<int>(read.Joints.size()), level.Joints);
+    EXPECT_EQ(static_cast<int>(read.Links.size()), level.Links);
+    ASSERT_NE(read.StartMarker(), nullptr);
+    if (level.Kind == TLevelKind::Level) {
+      ASSERT_NE(read.EndMarker(), nullptr);
+      EXPECT_GT(read.RoadLength(), 3000);  // a level of one to three minutes
+    }
   }
+  fs::remove_all(dir);
 }
 
 }  // namespace

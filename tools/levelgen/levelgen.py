@@ -263,7 +263,7 @@ class Walk(Map):
         super().__init__(step, kind, pieces, gids)
         self.rng = random.Random(step * 7919)
         self.mounted = mounted
-        self.x = 100
+        self.x = 0
         self.G = G0
         self.gap = RIDE_GAP if mounted else FOOT_GAP
         self.rise = RIDE_STEP if mounted else FOOT_STEP
@@ -431,7 +431,8 @@ class Walk(Map):
         cy = self.G - (108 if self.mounted else 100)
         for i in range(count):
             x = x0 + 200 + 260 * i
-            self.piece("hazard", x, cy, rotation=180)
+            # a physics thorn (not a hazard item) so a touch costs energy once, then blinks
+            self.piece("hazard", x, cy, rotation=180, kind="physics", CollideType=5, Mass=0)
             self.piece("rock", x, cy - 60, layer="back", Z=5)
             self.piece("rock", x + 40, cy - 110, layer="back", Z=4)
         self.coin_row(x0 + 160, x0 + length - 120, self.G - 30, 0, 130)
@@ -445,7 +446,8 @@ class Walk(Map):
         width = 200 * count - 100
         self.pit(width, hazards=True, coins=False)
         self.flat(250)
-        for i in range(count):
+        # one bar more than the pit needs, so the hero lets go above the far side
+        for i in range(count + 1):
             self.piece("bar_200", pit0 - 100 + 200 * i + 100, self.G - 176)
         self.coin_row(pit0, pit0 + width, self.G - 110, 1, 80)
 
@@ -502,8 +504,9 @@ class Walk(Map):
     def high_run(self, item):
         """Off the path: a ledge above the start, a coin run along it and a treasure."""
         x0 = self.x
-        self.piece("block_120", x0 + 260, self.G - 56)
-        top = self.G - 112
+        # sunk 20 px into the ground: its top is one jump up
+        self.piece("block_120", x0 + 260, self.G - 36)
+        top = self.G - 92
         self.piece("platform_300", x0 + 470, top - 90 + 18)
         self.coin_row(x0 + 350, x0 + 590, top - 130, 1, 60)
         self.piece(item, x0 + 590, top - 150)
@@ -516,17 +519,18 @@ class Walk(Map):
         self.decorate(x0, x0 + length, self.G, 0.6)
         for i in range(count):
             ax = x0 + 300 + 400 * i
-            ay = self.G - 360
+            ay = self.G - 230  # the log's tip sweeps through head height
             anchor = self.piece("obj_stoneblock_60.level", ax, ay, kind="physics", Mass=0, Friction=5)
             angle = 50 if i % 2 == 0 else -50
             r = math.radians(angle)
             length_log = 120
             # the beam hangs from the anchor, started aside so gravity swings it
-            bx = ax - math.sin(r) * (30 + length_log / 2)
-            by = ay + math.cos(r) * (30 + length_log / 2)
+            bx = ax - math.sin(r) * (40 + length_log / 2)
+            by = ay + math.cos(r) * (40 + length_log / 2)
             log = self.piece("obj_beam_120.level", bx, by, kind="physics", rotation=angle,
                              CollideType=damage, Mass=4, Friction=2)
-            self.point("joint", ax, ay + 30, Box1=anchor, Box2=log, BiasFactory=2, Softness=1)
+            # the game hangs the joint at the first object's centre
+            self.point("joint", ax, ay, Box1=anchor, Box2=log, BiasFactory=2, Softness=0)
         self.x = x0 + length
 
     def crates(self, coins=3):
@@ -567,6 +571,8 @@ class Walk(Map):
     def start(self, note):
         self.intro = note
         self.point("start", self.x + 150, self.G - HERO_HALF - 10)
+        # the world's left edge: a wall to turn back at
+        self.piece("wall_400", 32, self.G - 200, CollideType=2)
 
     def finish(self):
         """A long last stretch: the gate stands at its end, in sight from the approach."""
