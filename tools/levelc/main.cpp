@@ -84,8 +84,13 @@ int main(int argc, char** argv) {
       }
     }
     if (summary) {
-      std::cout << positional[0] << ": " << KindWord(level.Kind) << ", " << level.Objects << " objects, "
-                << level.Joints << " joints, " << level.Links << " links\n";
+      std::cout << positional[0] << ": " << KindWord(level.Kind) << ", " << level.Objects << " objects (";
+      const char* separator = "";
+      for (const auto& [type, count] : level.SpriteTypes) {
+        std::cout << separator << "type " << type << ": " << count;
+        separator = ", ";
+      }
+      std::cout << "), " << level.Joints << " joints, " << level.Links << " links\n";
     }
     return 0;
   } catch (const std::exception& error) {
