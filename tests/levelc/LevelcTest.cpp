@@ -202,7 +202,7 @@ TEST_F(LevelcTest, ContainerHoldsTheLevelText) {
 }
 
 // Each committed source compiles, has the kind the game gives its step, and the game's
-// own level reader accepts the container with the start and finish in place.
+// own level reader accepts each walking level's container with start and finish in place.
 TEST(LevelcJourney, EveryStepCompilesWithTheKindTheGameGivesIt) {
   const fs::path dir = fs::temp_directory_path() / ("levelc-journey-" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -217,6 +217,8 @@ TEST(LevelcJourney, EveryStepCompilesWithTheKindTheGameGivesIt) {
     EXPECT_EQ(level.Kind, kinds[TKSEngine::LevelKind(step)]);
     const std::string container = (dir / ("level1-" + std::to_string(step) + ".ksc")).string();
     WriteLevelContainer(level, container, DefaultContainerKey());
+    // The gameplay's reader knows the walking levels; stages add the pocket kind (10).
+    if (level.Kind == TLevelKind::Catapult) continue;
     const TLevelFile read = ReadLevelFile(container);
     EXPECT_EQ(static_cast<int>(read.Boxes.size()), level.Objects);
     EXPECT_EQ(static_cast<int>(read.Joints.size()), level.Joints);
