@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "KSEngine.h"
+#include "game/KSJourney.h"
 #include "game/KSLevelFile.h"
 #include "LevelCompile.h"
 #include "LevelSource.h"
@@ -214,7 +214,7 @@ TEST(LevelcJourney, EveryStepCompilesWithTheKindTheGameGivesIt) {
     SCOPED_TRACE(step);
     const std::string file = maps + (step < 10 ? "step0" : "step") + std::to_string(step) + ".tmx";
     const TCompiledLevel level = CompileLevel(ReadLevelSource(file), images);
-    EXPECT_EQ(level.Kind, kinds[TKSEngine::LevelKind(step)]);
+    EXPECT_EQ(level.Kind, kinds[LevelKind(step)]);
     const std::string container = (dir / ("level1-" + std::to_string(step) + ".ksc")).string();
     WriteLevelContainer(level, container, DefaultContainerKey());
     // The gameplay's reader knows the walking levels; stages add the pocket kind (10).

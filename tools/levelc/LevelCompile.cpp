@@ -402,11 +402,15 @@ class TCompiler {
     Image("map property Background", background);
     ini.WriteString("Sky", "ImageName", sky);
     ini.WriteString("Background", "ImageName", background);
-    // Without a camera of its own, the level opens with the start in view.
+    // Without a camera of its own, a walking level opens with the start in view; stages
+    // and bonus levels are played on the first screen, where their camera stays.
     const auto start = std::find_if(boxes_.begin(), boxes_.end(), [](const TResolved& r) { return r.SpriteType == kMarker; });
     constexpr int kScreenWidth = 800, kScreenHeight = 600;
-    const int cx = std::clamp(start->X - kScreenWidth / 2, 0, kWorldWidth - kScreenWidth);
-    const int cy = std::clamp(start->Y - kScreenHeight / 2, 0, kWorldHeight - kScreenHeight);
+    int cx = 0, cy = 0;
+    if (result_.Kind == TLevelKind::Level) {
+      cx = std::clamp(start->X - kScreenWidth / 2, 0, kWorldWidth - kScreenWidth);
+      cy = std::clamp(start->Y - kScreenHeight / 2, 0, kWorldHeight - kScreenHeight);
+    }
     ini.WriteInteger("Camera", "X", MapInteger("CameraX").value_or(cx));
     ini.WriteInteger("Camera", "Y", MapInteger("CameraY").value_or(cy));
     ini.WriteInteger("Box", "Count", static_cast<int>(boxes_.size()));

@@ -270,6 +270,7 @@ class Walk(Map):
         self.sections = []
         self.intro = ""
         self.squeeze = 1.0
+        self.spans = []  # stretches of ground (x0, x1, G) that get earth below
 
     # basic building blocks
 
@@ -283,12 +284,28 @@ class Walk(Map):
                     break
             else:
                 break
-        if earth and x1 - x0 >= 400:
+        if earth:
+            self.spans.append((x0, x1, G))
+
+    def fill_earth(self):
+        """Earth under every stretch of ground, down to the world's bottom. A stretch
+        narrower than an earth piece borrows room from the ground beside it, never
+        from a pit."""
+        starts = {x0 for x0, _, _ in self.spans}
+        ends = {x1 for _, x1, _ in self.spans}
+        for x0, x1, G in self.spans:
+            if x1 - x0 >= 400:
+                xs = list(range(x0 + 200, x1 - 199, 400))
+                if xs[-1] != x1 - 200:
+                    xs.append(x1 - 200)
+            elif x0 in ends:
+                xs = [x1 - 200]
+            elif x1 in starts:
+                xs = [x0 + 200]
+            else:
+                continue
             top = G + 118
             while top + 64 <= WORLD_H:
-                xs = list(range(x0 + 200, x1 - 199, 400))
-                if xs and xs[-1] != x1 - 200:
-                    xs.append(x1 - 200)
                 for cx in xs:
                     self.piece("earth_400", cx, top + 64, layer="back", Z=5)
                 top += 128
@@ -769,6 +786,7 @@ def build_walk(step, pieces, gids):
         L.squeeze = squeeze
         L.props["Title"] = "Step %d, %s" % (step, NAMES[L.cc])
         {1: level_1, 3: level_3, 5: level_5}.get(step, lambda m: level_later(m, step))(L)
+        L.fill_earth()
         if L.x <= WORLD_W - 50:
             break
     else:
@@ -909,6 +927,7 @@ def build_bonus(step, index, pieces, gids):
     B.G = floor
     B.x = 0
     B.ground(0, 800, floor)
+    B.fill_earth()
     B.decorate(100, 700, floor, 1.0)
     B.rect("physics", 400, floor + 10, 800, 20, ImageName="nil.level", Mass=0, Friction=6)
     for wx in (20, 780):
