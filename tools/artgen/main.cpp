@@ -17,6 +17,11 @@
 void AddMetaArt(TArtCatalogue& catalogue);
 // The progress map between steps (ProgressArt.cpp).
 void AddProgressArt(TArtCatalogue& catalogue);
+// The hero's animation strips on foot and mounted, and the catapult (HeroArt.cpp,
+// RiderArt.cpp, CatapultArt.cpp).
+void AddHeroArt(TArtCatalogue& catalogue);
+void AddRiderArt(TArtCatalogue& catalogue);
+void AddCatapultArt(TArtCatalogue& catalogue);
 
 namespace {
 
@@ -83,6 +88,9 @@ TArtCatalogue Catalogue() {
   AddWorldArt(c);
   AddWorldItemArt(c);
   AddHudArt(c);
+  AddHeroArt(c);
+  AddRiderArt(c);
+  AddCatapultArt(c);
   return c;
 }
 

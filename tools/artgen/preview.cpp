@@ -453,10 +453,121 @@ int Zoom(char** argv) {
   return cairo_surface_write_to_png(out.get(), argv[8]) == CAIRO_STATUS_SUCCESS ? 0 : 1;
 }
 
+// One strip picture with its pattern size, found through the families' manifests
+// (each ART-DIR has a DIR.manifest beside it).
+struct TStripPicture {
+  std::string File;
+  int PatternWidth = 0, PatternHeight = 0;
+};
+
+TStripPicture FindStrip(const std::string& artDirs, const std::string& key) {
+  std::stringstream dirs(artDirs);
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    std::ifstream manifest(dir + ".manifest");
+    std::string line;
+    while (std::getline(manifest, line)) {
+      std::stringstream fields(line);
+      std::string kind, name, file, pw, ph;
+      if (!std::getline(fields, kind, '\t') || kind != "image" || !std::getline(fields, name, '\t') || name != key)
+        continue;
+      std::getline(fields, file, '\t');
+      std::getline(fields, pw, '\t');
+      std::getline(fields, ph, '\t');
+      return {file, std::atoi(pw.c_str()), std::atoi(ph.c_str())};
+    }
+  }
+  throw std::runtime_error("no picture " + key + " in " + artDirs);
+}
+
+// Every strip an animation set names, frame by frame at game size on a plain sky:
+// one row per kind (wrapped after MaxCells cells), the kind and its numbers on top.
+int Sheet(char** argv) {
+  const std::string artDirs = argv[2], fonts = argv[3], iniFile = argv[4], outFile = argv[5];
+  const TFont small(fonts + "/GUI_Small_EastEurope.font.png", fonts + "/GUI_Small_EastEurope.xml");
+  struct TKind {
+    std::string Section, Image;
+    int Frames = 1;
+    std::string Speed;
+  };
+  std::vector<TKind> kinds;
+  std::ifstream in(iniFile);
+  if (!in) throw std::runtime_error("cannot read " + iniFile);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') kinds.push_back({line.substr(1, line.find(']') - 1), "", 1, ""});
+    else if (!kinds.empty() && line.rfind("ImageName=", 0) == 0) kinds.back().Image = line.substr(10);
+    else if (!kinds.empty() && line.rfind("Frames=", 0) == 0) kinds.back().Frames = std::atoi(line.c_str() + 7);
+    else if (!kinds.empty() && line.rfind("Speed=", 0) == 0) kinds.back().Speed = line.substr(6);
+  }
+  constexpr int MaxCells = 12, Label = 26, Gap = 8;
+  int width = 0, height = Gap;
+  std::vector<TStripPicture> pictures;
+  for (const TKind& k : kinds) {
+    pictures.push_back(FindStrip(artDirs, k.Image));
+    const TStripPicture& p = pictures.back();
+    width = std::max(width, std::min(k.Frames, MaxCells) * p.PatternWidth + 2 * Gap);
+    height += Label + ((k.Frames + MaxCells - 1) / MaxCells) * p.PatternHeight + Gap;
+  }
+  TSurface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+  cairo_t* cr = cairo_create(out.get());
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
+  cairo_pattern_add_color_stop_rgb(sky, 0, 0.62, 0.78, 0.9);
+  cairo_pattern_add_color_stop_rgb(sky, 1, 0.86, 0.9, 0.92);
+  cairo_set_source(cr, sky);
+  cairo_paint(cr);
+  cairo_pattern_destroy(sky);
+  int y = Gap;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const TKind& k = kinds[i];
+    const TStripPicture& p = pictures[i];
+    const std::string caption = k.Section + "   " + k.Image + "   " + std::to_string(k.Frames) + " frames, speed " +
+                                k.Speed + ", " + std::to_string(p.PatternWidth) + " x " +
+                                std::to_string(p.PatternHeight);
+    cairo_surface_flush(out.get());
+    small.Draw(out.get(), caption, Gap, y + 2, {0.15, 0.1, 0.06}, {0.15, 0.1, 0.06});
+    y += Label;
+    TSurface strip = LoadPng(p.File);
+    const int columns = cairo_image_surface_get_width(strip.get()) / p.PatternWidth;
+    for (int f = 0; f < k.Frames; ++f) {
+      const int x = Gap + (f % MaxCells) * p.PatternWidth, top = y + (f / MaxCells) * p.PatternHeight;
+      // The cell's frame and its ground line, where the game's body ends.
+      cairo_rectangle(cr, x + 0.5, top + 0.5, p.PatternWidth - 1, p.PatternHeight - 1);
+      cairo_set_source_rgba(cr, 0.2, 0.3, 0.4, 0.25);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+      cairo_move_to(cr, x, top + p.PatternHeight - 10 + 0.5);
+      cairo_line_to(cr, x + p.PatternWidth, top + p.PatternHeight - 10 + 0.5);
+      cairo_set_source_rgba(cr, 0.35, 0.45, 0.2, 0.5);
+      cairo_stroke(cr);
+      cairo_save(cr);
+      cairo_rectangle(cr, x, top, p.PatternWidth, p.PatternHeight);
+      cairo_clip(cr);
+      cairo_set_source_surface(cr, strip.get(), x - (f % columns) * p.PatternWidth,
+                               top - (f / columns) * p.PatternHeight);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+    y += ((k.Frames + MaxCells - 1) / MaxCells) * p.PatternHeight + Gap;
+  }
+  cairo_destroy(cr);
+  return cairo_surface_write_to_png(out.get(), outFile.c_str()) == CAIRO_STATUS_SUCCESS ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
   if (argc == 9 && std::string(argv[1]) == "--zoom") return Zoom(argv);
+  if (argc == 6 && std::string(argv[1]) == "--sheet") {
+    try {
+      return Sheet(argv);
+    } catch (const std::exception& e) {
+      std::cerr << "artpreview: " << e.what() << "\n";
+      return 1;
+    }
+  }
   if (argc < 5 || std::string(argv[1]) == "--help") {
     std::cerr << "usage: artpreview ART-DIRS FONT-DIR OUT-DIR SCENE...\n"
+                 "       artpreview --sheet ART-DIRS FONT-DIR SET.ini OUT.png   (an animation set's strips)\n"
                  "ART-DIRS: folder(s) of the pictures, separated by ':'\n"
                  "scenes: menu menu_de dialog tutorial options profiles newprofile hint trophy curtains loading logo\n"
                  "        splash gameplay fonts level_<continent>\n"
