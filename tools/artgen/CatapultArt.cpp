@@ -50,7 +50,7 @@ void AddCatapultArt(TArtCatalogue& c) {
                    // holds the next stone in its cup.
                    const double t = Once(i, BodyFrames);
                    CatapultBody(cr, BodyW / 2.0, BodyH / 2.0, 1 - (1 - t) * (1 - t));
-                   if (i == 0) Stone(cr, BodyW / 2.0 - 63, BodyH / 2.0 + 1, StoneSize / 2.0 - 1.5);
+                   if (i == 0) Stone(cr, BodyW / 2.0 - 72, BodyH / 2.0 + 5, StoneSize / 2.0 - 1.5);
                  });
                }});
   c.push_back({"catapult_wheel.player", "catapult", WheelSize, WheelSize, 0, 0,

@@ -474,14 +474,20 @@ void HorseLeg(cairo_t* cr, const THorsePose& p, int leg, TRgb coat) {
   const double w0 = (hind ? 8.5 : 7) * s, w1 = 3.2 * s;
   const double a = p.Upper[leg];
   const TPt n = {std::cos(a), -std::sin(a)};
-  cairo_new_path(cr);
-  cairo_move_to(cr, top.X - n.X * w0, top.Y - n.Y * w0);
-  cairo_line_to(cr, joint.X - n.X * w1, joint.Y - n.Y * w1);
-  cairo_arc_negative(cr, joint.X, joint.Y, w1, std::atan2(-n.Y, -n.X), std::atan2(n.Y, n.X));
-  cairo_line_to(cr, top.X + n.X * w0, top.Y + n.Y * w0);
+  // Its top runs into the body, so only the sides and the joint are outlined.
+  const TPt above = Polar(top, -4 * s, a);
+  const auto side = [&]() {
+    cairo_new_path(cr);
+    cairo_move_to(cr, above.X - n.X * w0, above.Y - n.Y * w0);
+    cairo_line_to(cr, joint.X - n.X * w1, joint.Y - n.Y * w1);
+    cairo_arc_negative(cr, joint.X, joint.Y, w1, std::atan2(-n.Y, -n.X), std::atan2(n.Y, n.X));
+    cairo_line_to(cr, above.X + n.X * w0, above.Y + n.Y * w0);
+  };
+  side();
   cairo_close_path(cr);
-  SetColor(cr, coat);
-  cairo_fill_preserve(cr);
+  LinearSource(cr, top.X, top.Y, joint.X, joint.Y, {{0, Mix(coat, horse::CoatDark, 0.35)}, {1, coat}});
+  cairo_fill(cr);
+  side();
   Outline(cr, Ink, 1.4);
   Limb(cr, {joint, fetlock, hoof}, 5.2 * s, coat);
   Limb(cr, {Polar(hoof, -2.4 * s, p.Lower[leg]), Polar(hoof, 1.8 * s, p.Lower[leg])}, 6.6 * s, horse::Hoof);

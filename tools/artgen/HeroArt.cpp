@@ -348,8 +348,9 @@ TPose Hanging(double front, double back, double swing, double kick = 0, double f
   const TPt hip = {BodyX - 1, BarY + 57};
   p.Hip = {grip.X + (hip.X - grip.X) * std::cos(swing) - (hip.Y - grip.Y) * std::sin(swing),
            grip.Y + (hip.X - grip.X) * std::sin(swing) + (hip.Y - grip.Y) * std::cos(swing)};
-  p.Turn = swing;
-  p.HeadTilt = 0.25;
+  // The body leans a little forward of the hands, so the arms rise behind the face.
+  p.Turn = swing + 0.22;
+  p.HeadTilt = 0.3;
   p.FrontThigh = 0.25 + kick;
   p.FrontShin = -0.1 + kick * 0.4;
   p.BackThigh = -0.1 - kick * 0.6;
