@@ -882,14 +882,18 @@ def build_stage(step, index, pieces, gids):
         notes.append("a stone to win back")
     if tier >= 1:
         count = 1 + (tier >= 3) + (tier >= 5)
+        # a column of shelves on the left, clear of the towers on the right
         for i in range(count):
-            S.enemy_on_shelf(430 + 150 * i + rng.randint(-20, 20), 330 - 70 * (i % 2), 8 + 3 * tier)
+            S.enemy_on_shelf(400 + 20 * i + rng.randint(-10, 10), 330 - 90 * i, 8 + 3 * tier)
         notes.append("%d patrolling enemies on shelves" % count)
     if tier >= 2:
         towers = 1 + (tier >= 4)
+        tops = []
         for i in range(towers):
-            x = 520 + 170 * i + rng.randint(-20, 20)
-            S.tower(x, S.GROUND - 72, 2 + tier // 2 + i)
+            x = 590 + 130 * i + rng.randint(-10, 10)
+            # under a bridge (tier 5 on) both towers stand equally high
+            levels = 2 + tier // 2 + (i if tier < 5 else 0)
+            tops.append((x, S.tower(x, S.GROUND - 72, levels, coin=tier < 5)))
         notes.append("%d crate towers with coins" % towers)
     if tier >= 3:
         x = spots[values.index(max(values))]
@@ -900,12 +904,15 @@ def build_stage(step, index, pieces, gids):
         notes.append("a target")
     if tier >= 4:
         # a dormant cage that the stone sets falling
-        S.piece("obj_crate_60.level", 480 + rng.randint(0, 120), 120, CollideType=9, PhysicsType=1, Mass=2, Friction=5)
+        S.piece("obj_crate_60.level", 400 + rng.randint(-20, 20), 60, CollideType=9, PhysicsType=1, Mass=2, Friction=5)
         notes.append("a dormant crate")
     if tier >= 5:
         # layered: a plank bridging two towers with an enemy on top
-        S.shelf(600, 250, 300)
-        S.piece("enemy", 600, 202, MoveLength=200, MoveSpeed=12, CollideType=4)
+        # layered: a plank laid across the two towers, an enemy patrolling on it
+        top = min(y for _, y in tops)
+        middle = sum(x for x, _ in tops) / len(tops)
+        S.piece("obj_plank_300.level", middle, top - 10, kind="physics", Mass=2, Friction=8)
+        S.piece("enemy", middle, top - 60, MoveLength=160, MoveSpeed=12, CollideType=4)
         notes.append("a bridge with a guard")
     # off the obvious arcs: the stage's treasure, high and far
     special = SPECIALS[index % 3]
