@@ -12,7 +12,7 @@ packages=(
   libfreetype-dev libcairo2-dev fonts-linuxlibertine fonts-cabin libtinyxml2-dev
   fluidsynth fluid-soundfont-gm vorbis-tools libvorbis-dev libogg-dev
   # tests, benchmarks, fuzzing
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth
   liblhasa-dev lhasa jlha-utils libssl-dev clang libclang-rt-dev sox
 )
 

@@ -187,18 +187,40 @@ void TPhysicsArbiterList::RemoveFrom(int Bucket, const TPhysicsBody* X, const TP
     link = &(*link)->FNext;
   }
   if (!*link) return;
-  IPhysicsArbiter found = std::move(*link);
-  *link = std::move(found->FNext);
+  Unlink(Bucket, link, previous);
+}
+
+void TPhysicsArbiterList::Unlink(int Bucket, IPhysicsArbiter* Link, const IPhysicsArbiter* Previous) {
+  IPhysicsArbiter found = std::move(*Link);
+  *Link = std::move(found->FNext);
   --FCount;
   if (!FBuckets[static_cast<std::size_t>(Bucket)]) MarkOccupied(Bucket, false);
   // An iteration standing on the removed arbiter goes on from its predecessor, or from
   // the start of the same bucket.
   if (FCursorCurrent == found) {
-    if (previous != nullptr) {
-      FCursorCurrent = *previous;
+    if (Previous != nullptr) {
+      FCursorCurrent = *Previous;
     } else {
       FCursorCurrent = nullptr;
       FCursorIndex = Bucket - 1;
+    }
+  }
+}
+
+void TPhysicsArbiterList::RemoveUnstamped(std::uint32_t Stamp) {
+  for (int bucket = NextOccupiedBucket(-1); bucket < BucketCount; bucket = NextOccupiedBucket(bucket)) {
+    IPhysicsArbiter* link = &FBuckets[static_cast<std::size_t>(bucket)];
+    const IPhysicsArbiter* previous = nullptr;
+    while (*link) {
+      const TPhysicsArbiter& a = **link;
+      const bool tested = a.FBody1->Listed() && a.FBody2->Listed() &&
+                          (a.FBody1->InvMass() != 0.0f || a.FBody2->InvMass() != 0.0f);
+      if (tested && a.FPassStamp != Stamp) {
+        Unlink(bucket, link, previous);
+      } else {
+        previous = link;
+        link = &(*link)->FNext;
+      }
     }
   }
 }

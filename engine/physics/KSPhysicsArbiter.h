@@ -34,6 +34,7 @@ class TPhysicsArbiter {
 
  private:
   friend class TPhysicsArbiterList;
+  friend class TPhysicsWorld;
   TPhysicsArbiter(IPhysicsBody Body1, IPhysicsBody Body2, const TContactPair& Contacts, int Count);
 
   IPhysicsBody FBody1;
@@ -42,6 +43,8 @@ class TPhysicsArbiter {
   float FFriction = 0.0f;
   int FNumContacts = 0;
   TContactPair FContacts{};
+  // The world's pair pass that last found this pair touching.
+  std::uint32_t FPassStamp = 0;
 };
 
 class TPhysicsArbiterList {
@@ -95,6 +98,12 @@ class TPhysicsArbiterList {
   bool Occupied(int Bucket) const {
     return (FOccupied[static_cast<std::size_t>(Bucket / 64)] >> (Bucket % 64) & 1u) != 0;
   }
+
+  // Drops, in one walk over the table, every arbiter the pair pass would have tested
+  // whose stamp is not Stamp: both bodies listed and at least one of them movable.
+  void RemoveUnstamped(std::uint32_t Stamp);
+  // Takes *Link out of Bucket's chain; Previous is the arbiter before it, if any.
+  void Unlink(int Bucket, IPhysicsArbiter* Link, const IPhysicsArbiter* Previous);
 
   // First non-empty bucket after Bucket, or BucketCount when there is none.
   int NextOccupiedBucket(int Bucket) const;

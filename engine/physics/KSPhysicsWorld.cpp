@@ -24,9 +24,6 @@ void TPhysicsWorld::Clear() {
 }
 
 void TPhysicsWorld::BroadPhase() {
-  // Collide writes only Position, Normal, Separation and Feature, so every other field of
-  // a contact it hands over stays 0.
-  TContactPair scratch{};
   const std::vector<IPhysicsBody>& bodies = FBodies->Items();
   const std::size_t n = bodies.size();
   FEntries.resize(n);
@@ -34,30 +31,61 @@ void TPhysicsWorld::BroadPhase() {
     const TPhysicsBody& b = *bodies[i];
     FEntries[i] = {TBoxShape::Of(b), b.AddressKey(), b.InvMass() != 0.0f};
   }
+  if (FPairSearch == TPairSearch::AllPairs) {
+    TestAllPairs();
+  } else {
+    SweepPairs();
+  }
+}
 
+void TPhysicsWorld::UpdatePair(std::size_t I, std::size_t J, TContactPair& Scratch, bool RemoveUntouched) {
+  const TPairEntry& ei = FEntries[I];
+  const TPairEntry& ej = FEntries[J];
+  // The lower-ordered body is box A, so normals point from the arbiter's Body1.
+  const bool iLower = ei.Key <= ej.Key;
+  const TBoxShape& a = iLower ? ei.Shape : ej.Shape;
+  const TBoxShape& b = iLower ? ej.Shape : ei.Shape;
+  const int count = CannotTouch(a, b) ? 0 : Collide(Scratch, a, b);
+  const int bucket = TPhysicsArbiterList::BucketOfKeys(ei.Key, ej.Key);
   TPhysicsArbiterList& arbiters = *FArbiters;
+  const std::vector<IPhysicsBody>& bodies = FBodies->Items();
+  if (count > 0) {
+    if (TPhysicsArbiter* arbiter = arbiters.FindIn(bucket, bodies[I].get(), bodies[J].get())) {
+      arbiter->Update(Scratch, count);
+      arbiter->FPassStamp = FPassStamp;
+    } else {
+      IPhysicsArbiter added = TPhysicsArbiter::Create(bodies[I], bodies[J], Scratch, count);
+      added->FPassStamp = FPassStamp;
+      arbiters.Add(std::move(added));
+    }
+  } else if (RemoveUntouched && arbiters.Occupied(bucket)) {
+    arbiters.RemoveFrom(bucket, bodies[I].get(), bodies[J].get());
+  }
+}
+
+void TPhysicsWorld::TestAllPairs() {
+  // Collide writes only Position, Normal, Separation and Feature, so every other field of
+  // a contact it hands over stays 0.
+  TContactPair scratch{};
+  const std::size_t n = FEntries.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const TPairEntry& ei = FEntries[i];
     for (std::size_t j = i + 1; j < n; ++j) {
-      const TPairEntry& ej = FEntries[j];
-      if (!ei.Movable && !ej.Movable) continue;
-      // The lower-ordered body is box A, so normals point from the arbiter's Body1.
-      const bool iLower = ei.Key <= ej.Key;
-      const TBoxShape& a = iLower ? ei.Shape : ej.Shape;
-      const TBoxShape& b = iLower ? ej.Shape : ei.Shape;
-      const int count = CannotTouch(a, b) ? 0 : Collide(scratch, a, b);
-      const int bucket = TPhysicsArbiterList::BucketOfKeys(ei.Key, ej.Key);
-      if (count > 0) {
-        if (TPhysicsArbiter* arbiter = arbiters.FindIn(bucket, bodies[i].get(), bodies[j].get())) {
-          arbiter->Update(scratch, count);
-        } else {
-          arbiters.Add(TPhysicsArbiter::Create(bodies[i], bodies[j], scratch, count));
-        }
-      } else if (arbiters.Occupied(bucket)) {
-        arbiters.RemoveFrom(bucket, bodies[i].get(), bodies[j].get());
-      }
+      if (!FEntries[i].Movable && !FEntries[j].Movable) continue;
+      UpdatePair(i, j, scratch, true);
     }
   }
+}
+
+void TPhysicsWorld::SweepPairs() {
+  FBounds.resize(FEntries.size());
+  for (std::size_t i = 0; i < FEntries.size(); ++i) FBounds[i] = TPairBounds::Of(FEntries[i].Shape, FEntries[i].Movable);
+  FPairFinder.Find(FBounds, FPairs);
+  // Adding in the all-pairs order puts every new arbiter at the same place of its chain.
+  ++FPassStamp;
+  TContactPair scratch{};
+  for (const TBodyPair& pair : FPairs) UpdatePair(pair.First, pair.Second, scratch, false);
+  // Every other pair the all-pairs pass would have tested has no contact now.
+  FArbiters->RemoveUnstamped(FPassStamp);
 }
 
 void TPhysicsWorld::Step(float Dt) {

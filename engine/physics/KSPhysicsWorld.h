@@ -7,6 +7,7 @@
 
 #include "physics/KSPhysicsArbiter.h"
 #include "physics/KSPhysicsBody.h"
+#include "physics/KSPhysicsBroadPhase.h"
 #include "physics/KSPhysicsCollide.h"
 #include "physics/KSPhysicsJoint.h"
 #include "physics/KSPhysicsLists.h"
@@ -19,6 +20,11 @@ using IPhysicsWorld = std::shared_ptr<TPhysicsWorld>;
 inline constexpr TVector2 GameGravity{0.0f, 0.1f};
 inline constexpr int GameIterations = 4;
 inline constexpr float GameStepDelta = 1.0f;
+
+// How the pair pass finds the touching pairs. Both give the same arbiters in the same
+// order, so a world steps to the same bits either way; the sweep only tests the pairs
+// whose bounding boxes overlap.
+enum class TPairSearch { Sweep, AllPairs };
 
 class TPhysicsWorld {
  public:
@@ -34,6 +40,8 @@ class TPhysicsWorld {
   TVector2 Gravity() const { return FGravity; }
   int Iterations() const { return FIterations; }
   int Active() const { return FActive; }
+  TPairSearch PairSearch() const { return FPairSearch; }
+  void SetPairSearch(TPairSearch Search) { FPairSearch = Search; }
 
   int AddBody(IPhysicsBody Body) { return FBodies->Add(std::move(Body)); }
   int AddJoint(IPhysicsJoint Joint) { return FJoints->Add(std::move(Joint)); }
@@ -45,6 +53,10 @@ class TPhysicsWorld {
   TPhysicsWorld(const TVector2& Gravity, int Iterations);
   // Brings the arbiter table up to date with the bodies' current places.
   void BroadPhase();
+  void SweepPairs();
+  void TestAllPairs();
+  // Looks the pair up and updates or adds its arbiter, or drops it when it has no contact.
+  void UpdatePair(std::size_t I, std::size_t J, TContactPair& Scratch, bool RemoveUntouched);
 
   IPhysicsBodyList FBodies;
   IPhysicsJointList FJoints;
@@ -52,6 +64,7 @@ class TPhysicsWorld {
   TVector2 FGravity;
   int FIterations = 0;
   int FActive = 0;
+  TPairSearch FPairSearch = TPairSearch::Sweep;
   // What the pair pass reads of each body, side by side; kept so that a step does not
   // allocate.
   struct TPairEntry {
@@ -60,4 +73,9 @@ class TPhysicsWorld {
     bool Movable = false;
   };
   std::vector<TPairEntry> FEntries;
+  std::vector<TPairBounds> FBounds;
+  std::vector<TBodyPair> FPairs;
+  TPhysicsPairFinder FPairFinder;
+  // Marks the arbiters whose pair touched in the current pair pass.
+  std::uint32_t FPassStamp = 0;
 };
