@@ -99,4 +99,143 @@ bool PolygonsOverlap(std::span<const TKitPoint> a, std::span<const TKitPoint> b)
   return PointInPolygon(a[0], b) || PointInPolygon(b[0], a);
 }
 
+namespace {
+
+// An item spanning more cells than this goes to the list every query looks at, and a
+// query spanning more looks at every item instead of the cells.
+constexpr std::int64_t WideCellCount = 64;
+
+}  // namespace
+
+bool CircleBounds(const TCircle& circle, TBounds& out) {
+  // A negative radius still meets a larger circle within its centre's reach.
+  const double r = std::max(0.0, static_cast<double>(circle.Radius));
+  const double x = circle.Centre.X;
+  const double y = circle.Centre.Y;
+  out = TBounds{x - r, y - r, x + r, y + r};
+  return true;
+}
+
+bool PolygonBounds(std::span<const TKitPoint> polygon, TBounds& out) {
+  if (polygon.empty()) return false;
+  out = TBounds{polygon[0].X, polygon[0].Y, polygon[0].X, polygon[0].Y};
+  for (const TKitPoint& p : polygon.subspan(1)) {
+    out.MinX = std::min(out.MinX, static_cast<double>(p.X));
+    out.MinY = std::min(out.MinY, static_cast<double>(p.Y));
+    out.MaxX = std::max(out.MaxX, static_cast<double>(p.X));
+    out.MaxY = std::max(out.MaxY, static_cast<double>(p.Y));
+  }
+  // std::min and max let a NaN slip through one side: such a polygon goes wide.
+  for (const TKitPoint& p : polygon)
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) out = TBounds{-INFINITY, -INFINITY, INFINITY, INFINITY};
+  return true;
+}
+
+std::uint64_t TBoundsGrid::CellKey(std::int64_t x, std::int64_t y) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(y);
+}
+
+TBoundsGrid::TCellRange TBoundsGrid::RangeOf(const TBounds& b) const {
+  TCellRange r;
+  // Cells far beyond any level would not fit the key: such bounds go wide as well.
+  constexpr double Reach = 1e6;
+  const double x0 = std::floor(b.MinX / FCellSize), y0 = std::floor(b.MinY / FCellSize);
+  const double x1 = std::floor(b.MaxX / FCellSize), y1 = std::floor(b.MaxY / FCellSize);
+  if (!(x0 >= -Reach && y0 >= -Reach && x1 <= Reach && y1 <= Reach)) {
+    r.Wide = true;
+    return r;
+  }
+  r = {static_cast<std::int64_t>(x0), static_cast<std::int64_t>(y0), static_cast<std::int64_t>(x1),
+       static_cast<std::int64_t>(y1), false};
+  r.Wide = (r.X1 - r.X0 + 1) * (r.Y1 - r.Y0 + 1) > WideCellCount;
+  return r;
+}
+
+void TBoundsGrid::Link(int item, const TCellRange& c) {
+  if (c.Wide) {
+    FWide.push_back(item);
+    return;
+  }
+  for (std::int64_t x = c.X0; x <= c.X1; ++x)
+    for (std::int64_t y = c.Y0; y <= c.Y1; ++y) FCells[CellKey(x, y)].push_back(item);
+}
+
+void TBoundsGrid::Unlink(int item, const TCellRange& c) {
+  auto drop = [item](std::vector<int>& list) {
+    const auto at = std::find(list.begin(), list.end(), item);
+    if (at == list.end()) return;
+    *at = list.back();
+    list.pop_back();
+  };
+  if (c.Wide) {
+    drop(FWide);
+    return;
+  }
+  for (std::int64_t x = c.X0; x <= c.X1; ++x) {
+    for (std::int64_t y = c.Y0; y <= c.Y1; ++y) {
+      const auto cell = FCells.find(CellKey(x, y));
+      if (cell == FCells.end()) continue;
+      drop(cell->second);
+      if (cell->second.empty()) FCells.erase(cell);
+    }
+  }
+}
+
+void TBoundsGrid::Place(int item, const TBounds& bounds) {
+  if (item < 0) return;
+  if (static_cast<std::size_t>(item) >= FEntries.size()) FEntries.resize(static_cast<std::size_t>(item) + 1);
+  TEntry& e = FEntries[static_cast<std::size_t>(item)];
+  const TCellRange cells = RangeOf(bounds);
+  if (!e.Placed) {
+    Link(item, cells);
+    e.Placed = true;
+    ++FPlacedCount;
+  } else if (!(cells == e.Cells)) {
+    Unlink(item, e.Cells);
+    Link(item, cells);
+  }
+  e.Bounds = bounds;
+  e.Cells = cells;
+}
+
+void TBoundsGrid::Remove(int item) {
+  if (!Holds(item)) return;
+  TEntry& e = FEntries[static_cast<std::size_t>(item)];
+  Unlink(item, e.Cells);
+  e.Placed = false;
+  --FPlacedCount;
+}
+
+bool TBoundsGrid::Holds(int item) const {
+  return item >= 0 && static_cast<std::size_t>(item) < FEntries.size() && FEntries[static_cast<std::size_t>(item)].Placed;
+}
+
+void TBoundsGrid::Visit(int item, const TBounds& bounds, std::vector<int>& out) {
+  TEntry& e = FEntries[static_cast<std::size_t>(item)];
+  if (e.Mark == FMark) return;
+  e.Mark = FMark;
+  if (e.Bounds.Meets(bounds)) out.push_back(item);
+}
+
+void TBoundsGrid::Query(const TBounds& bounds, std::vector<int>& out) {
+  if (++FMark == 0) {
+    for (TEntry& e : FEntries) e.Mark = 0;
+    FMark = 1;
+  }
+  const TCellRange r = RangeOf(bounds);
+  if (r.Wide || (r.X1 - r.X0 + 1) * (r.Y1 - r.Y0 + 1) > static_cast<std::int64_t>(FPlacedCount)) {
+    for (std::size_t item = 0; item < FEntries.size(); ++item)
+      if (FEntries[item].Placed) Visit(static_cast<int>(item), bounds, out);
+    return;
+  }
+  for (const int item : FWide) Visit(item, bounds, out);
+  for (std::int64_t x = r.X0; x <= r.X1; ++x) {
+    for (std::int64_t y = r.Y0; y <= r.Y1; ++y) {
+      const auto cell = FCells.find(CellKey(x, y));
+      if (cell == FCells.end()) continue;
+      for (const int item : cell->second) Visit(item, bounds, out);
+    }
+  }
+}
+
 }  // namespace kitcollision

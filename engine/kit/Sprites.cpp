@@ -77,6 +77,27 @@ private:
   int& FDepth;
 };
 
+// Marks the engine's move pass, during which sprites keep their grid places current.
+class TMovePassScope {
+public:
+  explicit TMovePassScope(bool& flag) : FFlag(flag), FWas(flag) { FFlag = true; }
+  ~TMovePassScope() { FFlag = FWas; }
+  TMovePassScope(const TMovePassScope&) = delete;
+  TMovePassScope& operator=(const TMovePassScope&) = delete;
+
+private:
+  bool& FFlag;
+  bool FWas;
+};
+
+// Bounds of the sprite's collision shape; false when it can overlap nothing.
+bool ShapeBounds(const TSprite& sprite, kitcollision::TBounds& out) {
+  const TShape shape = ShapeOf(sprite);
+  if (!shape.Valid) return false;
+  if (shape.IsCircle) return kitcollision::CircleBounds(shape.Circle, out);
+  return kitcollision::PolygonBounds(shape.Points(), out);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TSprite
@@ -86,7 +107,12 @@ TSprite::TSprite(TSprite* parent) : FParent(parent) {
   FEngine = parent->FEngine;
   parent->FChildren.push_back(this);
   parent->InsertIntoDrawList(this);
-  if (FEngine) ++FEngine->FSpriteCount;
+  FOrderPath = parent->FOrderPath;
+  if (FEngine) {
+    ++FEngine->FSpriteCount;
+    FOrderPath.push_back(++FEngine->FLastSerial);
+    if (FEngine->FInMovePass) FEngine->FNewSprites.push_back(this);
+  }
 }
 
 TSprite::~TSprite() {
@@ -96,6 +122,8 @@ TSprite::~TSprite() {
     FParent->RemoveFromDrawList(this);
   }
   if (FEngine && FEngine != this) {
+    FEngine->DropCollider(*this);
+    if (!FEngine->FNewSprites.empty()) std::erase(FEngine->FNewSprites, this);
     if (FQueued) FEngine->Forget(this);
     --FEngine->FSpriteCount;
   }
@@ -179,6 +207,7 @@ void TSprite::Assign(const TSprite& source) {
   CollideRect = source.CollideRect;
   CollideQuadrangle = source.CollideQuadrangle;
   CollidePolygon = source.CollidePolygon;
+  CollisionShapeChanged();
 }
 
 bool TSprite::Collision(TSprite* other) {
@@ -191,6 +220,11 @@ bool TSprite::Collision(TSprite* other) {
 
 int TSprite::Collision() {
   if (!FEngine || FDead || !CollideEnabled) return 0;
+  if (FEngine == this || FEngine->FCollisionSearch == TCollisionSearch::AllSprites) return FullCollision();
+  return IndexedCollision();
+}
+
+int TSprite::FullCollision() {
   // A snapshot: DoCollision may create sprites; none is freed before the sweep.
   std::vector<TSprite*> candidates;
   FEngine->CollectColliders(candidates);
@@ -201,13 +235,79 @@ int TSprite::Collision() {
   return hits;
 }
 
+bool TSprite::TreeOrderBefore(const TSprite& other) const {
+  return std::lexicographical_compare(FOrderPath.begin(), FOrderPath.end(), other.FOrderPath.begin(),
+                                      other.FOrderPath.end());
+}
+
+int TSprite::IndexedCollision() {
+  TSpriteEngine& engine = *FEngine;
+  // Outside the move pass nothing kept the grid up to date.
+  if (engine.FInMovePass) {
+    engine.PlaceNewColliders();
+    engine.PlaceCollider(*this);
+  } else {
+    engine.PlaceAllColliders(engine);
+  }
+  // What the full pass would take as its snapshot: sprites that take part now and are
+  // no younger than this call; only those whose bounds meet ours can overlap.
+  const std::uint64_t newest = engine.FLastSerial;
+  std::vector<TSprite*> candidates;
+  auto gather = [&](const TSprite* after) {
+    candidates.clear();
+    if (FCollisionSlot < 0) return;
+    engine.PlaceNewColliders();
+    engine.FFoundSlots.clear();
+    engine.FCollisionGrid.Query(engine.FCollisionGrid.BoundsOf(FCollisionSlot), engine.FFoundSlots);
+    for (const int slot : engine.FFoundSlots) {
+      TSprite* s = engine.FSlotSprites[static_cast<std::size_t>(slot)];
+      if (s == this || s->FDead || !s->CollideEnabled || s->FOrderPath.back() > newest) continue;
+      if (after && !after->TreeOrderBefore(*s)) continue;
+      candidates.push_back(s);
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const TSprite* a, const TSprite* b) { return a->TreeOrderBefore(*b); });
+  };
+  gather(nullptr);
+  const TBusyScope busy(engine.FBusyDepth);
+  int hits = 0;
+  for (std::size_t k = 0; k < candidates.size(); ++k) {
+    TSprite* other = candidates[k];
+    if (!Collision(other)) continue;
+    ++hits;
+    // The handlers may have moved either sprite; when this one moved, the sprites after
+    // other are looked up again around its new place.
+    engine.PlaceCollider(*other);
+    const int slotBefore = FCollisionSlot;
+    const kitcollision::TBounds boundsBefore =
+        slotBefore >= 0 ? engine.FCollisionGrid.BoundsOf(slotBefore) : kitcollision::TBounds{};
+    engine.PlaceCollider(*this);
+    if (FCollisionSlot != slotBefore ||
+        (FCollisionSlot >= 0 && !(engine.FCollisionGrid.BoundsOf(FCollisionSlot) == boundsBefore))) {
+      gather(other);
+      k = static_cast<std::size_t>(-1);
+    }
+  }
+  return hits;
+}
+
+void TSprite::CollisionShapeChanged() {
+  if (FEngine && FEngine != this) FEngine->PlaceCollider(*this);
+}
+
 void TSprite::Move(float delta) {
   if (FDead || !Moved) return;
   std::optional<TBusyScope> busy;
-  if (FEngine == this) busy.emplace(FEngine->FBusyDepth);
+  std::optional<TMovePassScope> pass;
+  if (FEngine == this) {
+    busy.emplace(FEngine->FBusyDepth);
+    FEngine->PlaceAllColliders(*FEngine);
+    pass.emplace(FEngine->FInMovePass);
+  }
   // Children made during this step (by DoMove or a sibling) move from the next one.
   const std::size_t count = FChildren.size();
   DoMove(delta);
+  if (FEngine && FEngine != this && FEngine->FInMovePass) FEngine->PlaceCollider(*this);
   for (std::size_t i = 0; i < count && i < FChildren.size(); ++i) FChildren[i]->Move(delta);
 }
 
@@ -674,6 +774,46 @@ void TPathSprite::StepPath(float delta) {
 // ---------------------------------------------------------------- TSpriteEngine
 
 TSpriteEngine::TSpriteEngine() : TSprite(nullptr) { FEngine = this; }
+
+void TSpriteEngine::PlaceCollider(TSprite& sprite) {
+  kitcollision::TBounds bounds;
+  if (sprite.FDead || !sprite.CollideEnabled || !ShapeBounds(sprite, bounds)) {
+    DropCollider(sprite);
+    return;
+  }
+  if (sprite.FCollisionSlot < 0) {
+    if (FFreeSlots.empty()) {
+      sprite.FCollisionSlot = static_cast<int>(FSlotSprites.size());
+      FSlotSprites.push_back(&sprite);
+    } else {
+      sprite.FCollisionSlot = FFreeSlots.back();
+      FFreeSlots.pop_back();
+      FSlotSprites[static_cast<std::size_t>(sprite.FCollisionSlot)] = &sprite;
+    }
+  }
+  FCollisionGrid.Place(sprite.FCollisionSlot, bounds);
+}
+
+void TSpriteEngine::DropCollider(TSprite& sprite) {
+  if (sprite.FCollisionSlot < 0) return;
+  FCollisionGrid.Remove(sprite.FCollisionSlot);
+  FSlotSprites[static_cast<std::size_t>(sprite.FCollisionSlot)] = nullptr;
+  FFreeSlots.push_back(sprite.FCollisionSlot);
+  sprite.FCollisionSlot = -1;
+}
+
+void TSpriteEngine::PlaceNewColliders() {
+  for (TSprite* sprite : FNewSprites) PlaceCollider(*sprite);
+  FNewSprites.clear();
+}
+
+void TSpriteEngine::PlaceAllColliders(TSprite& below) {
+  if (&below == this) FNewSprites.clear();
+  for (TSprite* child : below.FChildren) {
+    PlaceCollider(*child);
+    PlaceAllColliders(*child);
+  }
+}
 
 TSpriteEngine::~TSpriteEngine() {
   // Children leave the dead list and the count on their way out, so they must go

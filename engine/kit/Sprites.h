@@ -12,6 +12,7 @@
 // a sprite at X is drawn at X - WorldX.
 #pragma once
 
+#include "kit/Collision.h"
 #include "kit/KitTypes.h"
 
 #include <array>
@@ -88,7 +89,10 @@ public:
   // True when both sprites take part in collisions (enabled, alive, distinct) and
   // their shapes overlap; then DoCollision runs on this sprite and on other.
   virtual bool Collision(TSprite* other);
-  // Collision(other) against every sprite of the engine's tree; returns the hits.
+  // Collision(other) against every sprite of the engine's tree that takes part in
+  // collisions, in tree order (a sprite, then its children); returns the hits. Only
+  // the sprites near this one are tested (see TCollisionSearch); the calls and their
+  // order are those of testing every sprite.
   virtual int Collision();
 
   // The class name shown in error messages; every class gives its own.
@@ -100,6 +104,10 @@ public:
   // Marks the sprite dead and queues it for the engine's sweep; again: nothing.
   void Dead();
   bool IsDead() const { return FDead; }
+  // Tells the collision search that this sprite's collision fields changed. Needed
+  // only when code other than the sprite's own DoMove and DoCollision changes them
+  // during the engine's move pass (everything else is seen by itself).
+  void CollisionShapeChanged();
 
   TSprite* Parent() const { return FParent; }
   TSpriteEngine* Engine() const { return FEngine; }
@@ -160,6 +168,10 @@ private:
   void DestroyChildren();
   void CollectColliders(std::vector<TSprite*>& out);
   bool Overlaps(const TSprite& other) const;
+  int FullCollision();
+  int IndexedCollision();
+  // Whether this sprite comes before other in tree order.
+  bool TreeOrderBefore(const TSprite& other) const;
 
   TSprite* FParent = nullptr;
   TSpriteEngine* FEngine = nullptr;
@@ -167,6 +179,10 @@ private:
   std::vector<TSprite*> FDrawList;  // the same sprites, sorted by Z
   bool FDead = false;
   bool FQueued = false;  // on the engine's dead list
+  // Creation serials from the top-level ancestor down to this sprite: children are kept
+  // in creation order, so comparing these compares places in tree order.
+  std::vector<std::uint64_t> FOrderPath;
+  int FCollisionSlot = -1;  // the sprite's item in the engine's collision grid
   // Image() during the engine's Draw: valid while the engine's image epoch holds.
   mutable TKitImage* FCachedImage = nullptr;
   mutable unsigned FCachedEpoch = 0;
@@ -367,6 +383,10 @@ private:
 //   DispatchMouseDblClick, DispatchMouseWheel(delta): to each sprite under the mouse.
 // Sprites are visited in draw order; dead sprites get no events. Sprites created by
 // a handler take part from the next dispatch.
+// How Collision() finds the sprites to test: through a grid of the sprites' collision
+// bounds (the default), or by testing every sprite of the tree.
+enum class TCollisionSearch { Grid, AllSprites };
+
 class TSpriteEngine : public TSprite {
 public:
   TSpriteEngine();
@@ -392,6 +412,9 @@ public:
   void DispatchMouseUp();
   void DispatchMouseDblClick();
   void DispatchMouseWheel(int delta);
+
+  TCollisionSearch CollisionSearch() const { return FCollisionSearch; }
+  void SetCollisionSearch(TCollisionSearch search) { FCollisionSearch = search; }
 
   TKitImages* Images = nullptr;  // not owned
   TKitCanvas* Canvas = nullptr;  // not owned
@@ -421,4 +444,24 @@ private:
   const TKitImages* FSeenImages = nullptr;
   std::vector<std::pair<const TKitImage*, std::string>> FSeenImageList;
   int FBusyDepth = 0;  // the sweep waits while a pass over sprite pointers runs
+
+  // Collision search: the grid holds every live sprite that takes part in collisions,
+  // at the bounds of its shape. During the move pass a sprite's place is brought up to
+  // date after its DoMove and around its collision calls; outside it, before a search.
+  void PlaceCollider(TSprite& sprite);
+  void DropCollider(TSprite& sprite);
+  void PlaceAllColliders(TSprite& below);
+  // Sprites made during the move pass take their place at the next search (their
+  // fields are set after the constructor).
+  void PlaceNewColliders();
+  std::vector<TSprite*> FNewSprites;
+  // About two level objects wide: a search looks at a few cells.
+  static constexpr double CollisionCellSize = 128.0;
+  TCollisionSearch FCollisionSearch = TCollisionSearch::Grid;
+  kitcollision::TBoundsGrid FCollisionGrid{CollisionCellSize};
+  std::vector<TSprite*> FSlotSprites;
+  std::vector<int> FFreeSlots;
+  std::uint64_t FLastSerial = 0;
+  bool FInMovePass = false;
+  std::vector<int> FFoundSlots;  // scratch of one search
 };
