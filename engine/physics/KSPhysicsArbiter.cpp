@@ -8,8 +8,6 @@ namespace {
 
 // Fraction of the penetration beyond the slop that the bias velocities remove per step.
 constexpr float ContactBiasFactor = 0.8f;
-// Penetration the solver leaves alone, so resting contacts keep touching.
-constexpr float AllowedPenetration = 0.01f;
 
 float EffectiveMass(const TPhysicsBody& b1, const TPhysicsBody& b2, const TVector2& r1,
                     const TVector2& r2, const TVector2& direction) {
@@ -18,14 +16,6 @@ float EffectiveMass(const TPhysicsBody& b1, const TPhysicsBody& b2, const TVecto
   const float k = b1.InvMass() + b2.InvMass() + b1.InvInertia() * (Dot(r1, r1) - rd1 * rd1) +
                   b2.InvInertia() * (Dot(r2, r2) - rd2 * rd2);
   return 1.0f / k;
-}
-
-void ApplyToBiasVelocities(TPhysicsBody& b1, TPhysicsBody& b2, const TVector2& r1,
-                           const TVector2& r2, const TVector2& impulse) {
-  b1.BiasVelocityRef() -= b1.InvMass() * impulse;
-  b1.SetBiasAngularVelocity(b1.BiasAngularVelocity() - b1.InvInertia() * Cross(r1, impulse));
-  b2.BiasVelocityRef() += b2.InvMass() * impulse;
-  b2.SetBiasAngularVelocity(b2.BiasAngularVelocity() + b2.InvInertia() * Cross(r2, impulse));
 }
 
 }  // namespace
@@ -81,6 +71,9 @@ void TPhysicsArbiter::PreStep(float InvDt) {
     c.MassNormal = EffectiveMass(b1, b2, r1, r2, c.Normal);
     c.MassTangent = EffectiveMass(b1, b2, r1, r2, tangent);
     c.Bias = -ContactBiasFactor * InvDt * std::min(0.0f, c.Separation + AllowedPenetration);
+    // The bias velocities start from zero every step, and so does their impulse: carried
+    // over, its clamp would let this step's correction pull the two bodies together.
+    c.Pnb = 0.0f;
     // Warm start; the bias impulse is not carried into the new step's velocities.
     ApplyPairImpulse(b1, b2, r1, r2, c.Pn * c.Normal + c.Pt * tangent);
   }
@@ -107,7 +100,7 @@ void TPhysicsArbiter::ApplyImpulse() {
     const float pnb0 = c.Pnb;
     c.Pnb = std::max(pnb0 + dPnb, 0.0f);
     dPnb = c.Pnb - pnb0;
-    ApplyToBiasVelocities(b1, b2, c.R1, c.R2, dPnb * c.Normal);
+    ApplyPairBiasImpulse(b1, b2, c.R1, c.R2, dPnb * c.Normal);
 
     dv = RelativeVelocity(b1, b2, c.R1, c.R2);
     const TVector2 tangent = Cross(c.Normal, 1.0f);

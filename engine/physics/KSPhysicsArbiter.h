@@ -9,6 +9,11 @@
 #include "physics/KSPhysicsBody.h"
 #include "physics/KSPhysicsCollide.h"
 
+// Penetration the contact solver leaves alone, so resting contacts keep touching. In
+// pixels: half a pixel of a 36-pixel box is what a centimetre is to a box a metre wide; a
+// slop far below a pixel lets each step's correction rock a stack until it falls.
+inline constexpr float AllowedPenetration = 0.5f;
+
 class TPhysicsArbiter;
 using IPhysicsArbiter = std::shared_ptr<TPhysicsArbiter>;
 

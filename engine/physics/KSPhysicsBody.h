@@ -89,6 +89,15 @@ inline void ApplyPairImpulse(TPhysicsBody& b1, TPhysicsBody& b2, const TVector2&
   b2.SetAngularVelocity(b2.AngularVelocity() + b2.InvInertia() * Cross(r2, impulse));
 }
 
+// The same on the bias velocities, which carry position correction for one step only.
+inline void ApplyPairBiasImpulse(TPhysicsBody& b1, TPhysicsBody& b2, const TVector2& r1, const TVector2& r2,
+                                 const TVector2& impulse) {
+  b1.BiasVelocityRef() -= b1.InvMass() * impulse;
+  b1.SetBiasAngularVelocity(b1.BiasAngularVelocity() - b1.InvInertia() * Cross(r1, impulse));
+  b2.BiasVelocityRef() += b2.InvMass() * impulse;
+  b2.SetBiasAngularVelocity(b2.BiasAngularVelocity() + b2.InvInertia() * Cross(r2, impulse));
+}
+
 // Velocity of body 2's point at r2 relative to body 1's point at r1.
 inline TVector2 RelativeVelocity(const TPhysicsBody& b1, const TPhysicsBody& b2, const TVector2& r1,
                                  const TVector2& r2) {

@@ -53,8 +53,13 @@ void TPhysicsJoint::ApplyImpulse() {
   TPhysicsBody& b1 = *FBody1;
   TPhysicsBody& b2 = *FBody2;
   const TVector2 dv = RelativeVelocity(b1, b2, FR1, FR2);
-  const TVector2 impulse = FM * (FBias - dv - FSoftness * FP);
-
+  const TVector2 impulse = FM * (-dv - FSoftness * FP);
   ApplyPairImpulse(b1, b2, FR1, FR2, impulse);
   FP += impulse;
+
+  // The drift of the pivot is corrected on the bias velocities, as contacts do: put into
+  // the real velocities it stays there as motion, and a hanging chain never comes to rest.
+  const TVector2 dvb = b2.BiasVelocity() + Cross(b2.BiasAngularVelocity(), FR2) - b1.BiasVelocity() -
+                       Cross(b1.BiasAngularVelocity(), FR1);
+  ApplyPairBiasImpulse(b1, b2, FR1, FR2, FM * (FBias - dvb));
 }

@@ -97,9 +97,10 @@ TEST(PhysicsArbiter, PreStepBiasStartsBeyondTheSlop) {
   };
   const IPhysicsBody floor = TPhysicsBody::CreateStatic({100, 20});
   const IPhysicsBody box = TPhysicsBody::Create({10, 10}, 1);
-  for (const TCase& c : {TCase{0.0f, 1.0f, 0.0f}, TCase{-0.005f, 1.0f, 0.0f}, TCase{-0.01f, 1.0f, 0.0f},
-                         TCase{-0.05f, 1.0f, 0.8f * 0.04f}, TCase{-0.05f, 0.5f, 0.4f * 0.04f},
-                         TCase{-0.05f, 0.0f, 0.0f}}) {
+  constexpr float slop = AllowedPenetration;
+  for (const TCase& c : {TCase{0.0f, 1.0f, 0.0f}, TCase{-0.5f * slop, 1.0f, 0.0f}, TCase{-slop, 1.0f, 0.0f},
+                         TCase{-slop - 0.04f, 1.0f, 0.8f * 0.04f}, TCase{-slop - 0.04f, 0.5f, 0.4f * 0.04f},
+                         TCase{-slop - 0.04f, 0.0f, 0.0f}}) {
     const TContactPair contacts{ContactWith(1, 0.0f, c.separation)};
     const IPhysicsArbiter arbiter = TPhysicsArbiter::Create(floor, box, contacts, 1);
     arbiter->PreStep(c.invDt);

@@ -50,9 +50,13 @@ TEST_P(PhysicsRestingBox, SettlesNearTheSlopWithStableFeaturesAndCarriedImpulses
     ASSERT_EQ(FeatureKeys(*arbiter), keys) << "step " << step;
     float totalPn = 0.0f;
     for (const TContact& c : arbiter->Contacts()) {
-      EXPECT_NEAR(c.Normal.x, 0.0f, 1e-6f);
+      // The box may rest turned by a hair (see the rotation below): within the slop
+      // nothing pushes it flat.
+      EXPECT_NEAR(c.Normal.x, 0.0f, 1e-4f);
       EXPECT_NEAR(c.Normal.y, normalY, 1e-6f);
-      EXPECT_NEAR(c.Separation, -0.01f, 0.002f);
+      // Within the slop the solver holds the box where it came to rest.
+      EXPECT_LE(c.Separation, 0.0f);
+      EXPECT_GE(c.Separation, -AllowedPenetration - 0.002f);
       totalPn += c.Pn;
     }
     // The contacts carry the weight: m * g per step, shared by both corners.
@@ -60,7 +64,8 @@ TEST_P(PhysicsRestingBox, SettlesNearTheSlopWithStableFeaturesAndCarriedImpulses
     EXPECT_NEAR(arbiter->Contacts()[0].Pn, arbiter->Contacts()[1].Pn, 1e-3f);
     EXPECT_LT(std::fabs(box->Velocity().y), 1e-3f);
   }
-  EXPECT_NEAR(box->Position().y + 18.0f, 0.01f, 0.002f) << "penetration";
+  EXPECT_GE(box->Position().y + 18.0f, 0.0f) << "penetration";
+  EXPECT_LE(box->Position().y + 18.0f, AllowedPenetration + 0.002f) << "penetration";
   EXPECT_NEAR(box->Position().x, 3.0f, 1e-3f);
   EXPECT_NEAR(box->Rotation(), 0.0f, 1e-4f);
 }
@@ -114,7 +119,10 @@ TEST(PhysicsWorld, StackOfThreeBoxesComesToRest) {
     EXPECT_LT(std::fabs(b.AngularVelocity()), 1e-4f) << "box " << i;
     // Landing may shift a box sideways a little, but the stack stays upright.
     EXPECT_NEAR(b.Position().x, xs[i], 3.6f) << "box " << i;
-    EXPECT_NEAR(b.Position().y, -18.0f - 36.0f * static_cast<float>(i), 0.1f) << "box " << i;
+    // Each contact below the box may sink by up to the slop.
+    EXPECT_NEAR(b.Position().y, -18.0f - 36.0f * static_cast<float>(i),
+                0.1f + AllowedPenetration * static_cast<float>(i + 1))
+        << "box " << i;
     EXPECT_NEAR(b.Rotation(), 0.0f, 1e-3f) << "box " << i;
   }
 }
