@@ -81,12 +81,16 @@ TEST_P(PhysicsPairSearch, SweepStepsToTheBitsOfTheAllPairsPass) {
     if (allPairs.World->Arbiters()->Count() < before) ++removals;
     ASSERT_EQ(swept.World->Arbiters()->Count(), allPairs.World->Arbiters()->Count()) << "step " << step;
     ASSERT_EQ(Bits(swept), Bits(allPairs)) << "step " << step;
-    if (step % 100 == 0) ASSERT_EQ(SolveOrder(swept), SolveOrder(allPairs)) << "step " << step;
+    if (step % 100 == 0) {
+      ASSERT_EQ(SolveOrder(swept), SolveOrder(allPairs)) << "step " << step;
+    }
   }
   // The scene must have exercised the table, or the comparison says little.
   if (!swept.Spec.Joints.empty()) return;
   EXPECT_GT(largestTable, 0);
-  if (std::string(c.Name) == "tumble") EXPECT_GT(removals, 0);
+  if (std::string(c.Name) == "tumble") {
+    EXPECT_GT(removals, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BenchScenes, PhysicsPairSearch,
