@@ -19,6 +19,9 @@ constexpr double BodyX = CellW / 2.0 + 20;  // the collision body's middle
 constexpr double S = 1.2;                   // about 100 px from heel to crown
 constexpr double AnkleY = Ground - hero::AnkleHeight * S;
 constexpr double Up = M_PI;                 // angle of a blade pointing straight up
+// Up and back over the shoulder, past straight up, so that a blend towards Up turns
+// the short way (forward over the head) rather than down through the legs.
+constexpr double OverShoulder = Up + 0.7;
 
 // Feet planted at the given offsets from the body's middle.
 void Plant(TPose& p, double front, double back, double lift = 0) {
@@ -288,7 +291,7 @@ TPose LongStandFrame(double t) {
 // The first strike: from over the shoulder down and forward (the blade turns
 // clockwise when facing right).
 TPose Attack1Frame(double t) {
-  TPose wind = Guard(-2.5, {BodyX - 12, Ground - 112}, -0.12, 2);
+  TPose wind = Guard(OverShoulder, {BodyX - 12, Ground - 112}, -0.12, 2);
   TPose top = Guard(Up, {BodyX + 2, Ground - 124}, 0.0, 1);
   TPose strike = Guard(M_PI / 2, {BodyX + 32, Ground - 84}, 0.3, 8);
   Plant(strike, 22, -14);
@@ -326,7 +329,7 @@ TPose AttackCrouchFrame(double t) {
     ReachBackHand(p, {BodyX - 2, Ground - 32});
     return p;
   };
-  TPose wind = crouchedWith(-2.4, {BodyX - 6, Ground - 80}, 0);
+  TPose wind = crouchedWith(OverShoulder, {BodyX - 6, Ground - 80}, 0);
   TPose sweep = crouchedWith(1.6, {BodyX + 30, Ground - 46}, 1.9);
   sweep.Hip.X += 4;
   Plant(sweep, 24, -10);
@@ -427,7 +430,7 @@ TPose AttackJumpFrame(double t) {
     ReachBackHand(p, {BodyX - 18, Ground - 96});
     return p;
   };
-  TPose wind = airborne(-2.5, {BodyX - 10, Ground - 120}, 0);
+  TPose wind = airborne(OverShoulder, {BodyX - 10, Ground - 120}, 0);
   TPose top = airborne(Up, {BodyX + 2, Ground - 130}, 0);
   TPose strike = airborne(M_PI / 2, {BodyX + 32, Ground - 92}, 1.7);
   TPose low = airborne(0.75, {BodyX + 28, Ground - 70}, 1.0);

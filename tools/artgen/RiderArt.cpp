@@ -310,7 +310,7 @@ TMounted AttackFrame(double t) {
     ReachFrontHand(m.Rider, {m.Rider.Hip.X + handOffset.X, m.Rider.Hip.Y + handOffset.Y});
     return m;
   };
-  return Keyed<TMounted>({{0, swinging(-2.5, {-10, -56}, 0, -0.1)},
+  return Keyed<TMounted>({{0, swinging(M_PI + 0.7, {-10, -56}, 0, -0.1)},
                           {0.2, swinging(M_PI, {2, -62}, 0, 0)},
                           {0.45, swinging(M_PI / 2, {30, -30}, 1.7, 0.25)},
                           {0.6, swinging(0.8, {26, -14}, 0.9, 0.3)},
