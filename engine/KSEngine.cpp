@@ -469,6 +469,7 @@ void TKSEngine::MouseDown(int button) {
   if (InTransition || button != static_cast<int>(TKSMouseButton::Left) || !SpriteEngine) return;
   if (Cursor) Cursor->SetPressed(true);
   SpriteEngine->DispatchMouseDown();
+  if (OnLevelMouseDown) OnLevelMouseDown();
 }
 
 void TKSEngine::MouseUp(int button) {

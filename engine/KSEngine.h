@@ -3,6 +3,7 @@
 // command sequencer and shutdown. Exactly one exists; every unit reaches it through the
 // global reference `Engine`.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -149,6 +150,9 @@ class TKSEngine {
 
   TForm1& Form;
   TKSRunOptions Options;
+  // Told of every left mouse press after the sprites' own dispatch (the hero registers
+  // itself here for its mouse steering).
+  std::function<void()> OnLevelMouseDown;
   // Frames rendered since start-up; scripts, screenshots and dumps count them.
   std::int64_t FrameCount = 0;
 

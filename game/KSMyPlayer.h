@@ -20,6 +20,16 @@ constexpr int DefaultBlinkDuration = 100;
 constexpr int MaxEnergy = 100;
 constexpr std::uint8_t FullShade = 255;  // LevelShade of a lit level
 constexpr std::uint8_t DarkShade = 50;   // LevelShade at the darkest
+constexpr int FlashPhaseTicks = 5;       // the flashing effects change look this often
+constexpr float OutOfWorldMargin = 100.0f;
+constexpr float FeetAboveCorner = 20.0f;   // FeetY above the quadrangle's bottom corner
+constexpr float SparkleAboveFeet = 20.0f;  // the horseshoe sparkles rise from here
+// Where the camera looks beyond the hero: down while crouching or hanging, up while looking up.
+constexpr float LookDownFar = 150.0f;
+constexpr float LookDownNear = 125.0f;
+constexpr float LookUpDistance = 50.0f;
+constexpr std::uint8_t LevelWonCommand = 82;
+constexpr std::uint8_t LevelLostCommand = 80;
 
 // The speeds of one animation set, in pixels per tick.
 struct TPlayerSpeeds {
@@ -41,12 +51,15 @@ using TPlayerAnimationSet = std::array<TPlayerAnimation, PlayerAnimCount>;
 class TKSMyPlayer : public TKSCameraPlayer {
  public:
   explicit TKSMyPlayer(TSprite* parent);
+  ~TKSMyPlayer() override;
   const char* ClassName() const override { return "TKSMyPlayer"; }
 
   // The per-tick update.
   void DoMove(float delta) override;
   // The contact rules against one overlapping level object.
   void DoCollision(TSprite* other) override;
+  // The picture, and the collision outline when the engine is not in user mode.
+  void DoDraw() override;
 
   // The level is won / lost: tally, dialog command, sounds.
   void Win();
@@ -56,6 +69,9 @@ class TKSMyPlayer : public TKSCameraPlayer {
 
   // Takes an animation set (image, frames, speed of every kind) and the speeds of the mount.
   void SetAnimations(const TPlayerAnimationSet& set, bool onFoot);
+  // A jump (or a bounce, by state): jump animation speed, jump and fall speeds, request,
+  // state and the jump animation from frame 0.
+  void StartJump(float animSpeed, float jumpSpeed, float maxFallSpeed, std::uint8_t state);
 
   // --- animation helpers ---
   // Animation kind from frame 0 (or its last frame), then animating on.
@@ -119,16 +135,19 @@ class TKSMyPlayer : public TKSCameraPlayer {
   void SetSupport(int left, int right, int top, int bottom);
 
  private:
+  void StepOutOfWorld();
   void StepEffects();
   void StepPoison();
   void StepDarkWater();
   void StepHorseshoe();
   void StepBlinking();
+  void EmitSparkle();
   void UpdateCollisionShape();
   void StepSupport();
   bool ControlKeyHeld() const;
-  void RunInputRules();
+  void RunInputStage();
   void FollowCamera();
+  TKitPoint CameraTarget() const;
   // Both ends of a level: fades, final state, tally, dialog command.
   void EndLevel(bool won);
 };
