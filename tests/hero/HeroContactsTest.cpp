@@ -112,7 +112,9 @@ TEST_F(HeroContacts, EachObjectKindChangesTheFiguresItShould) {
     } else {
       EXPECT_TRUE(Sounds.empty()) << Sounds.front();
     }
-    if (c.Check) EXPECT_TRUE(c.Check(*Hero));
+    if (c.Check) {
+      EXPECT_TRUE(c.Check(*Hero));
+    }
     box.Kill();
     Step(1);
   }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "HeroTestEngine.h"
+#include "KSCursor.h"
 #include "game/KSProfiles.h"
 #include "kit/KitArchive.h"
 #include "streams/KSPackedStreams.h"

@@ -3,6 +3,7 @@
 
 #include "HeroTestEngine.h"
 #include "KSCursor.h"
+#include "KSGameScreen.h"
 #include "game/KSBox.h"
 #include "game/KSLevelTypes.h"
 #include "game/KSMouseSteering.h"

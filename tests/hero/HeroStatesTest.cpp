@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "HeroTestEngine.h"
+#include "KSCamera.h"
 #include "game/KSProfiles.h"
 
 using HeroStates = THeroTest;
