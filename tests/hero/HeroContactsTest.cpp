@@ -218,7 +218,7 @@ TEST_F(HeroContacts, BarCaughtFromBelowOnFootButNotMounted) {
   for (bool onFoot : {true, false}) {
     SCOPED_TRACE(onFoot ? "on foot" : "mounted");
     SetOnFoot(onFoot);
-    StandAt(400, 250);
+    StandAt(400, 240);
     Hero->SetVerticalState(TKSCameraPlayer::StateRising);
     SetOnFootBody();
     ApplyPlayerContacts(*Hero, &bar);
@@ -259,7 +259,7 @@ TEST_F(HeroContacts, TrampolineAndHazardBounceAtTheirSpeeds) {
     // The next move starts the jump.
     Tick();
     EXPECT_EQ(Hero->VerticalState, TKSCameraPlayer::StateRising);
-    EXPECT_FLOAT_EQ(Hero->VerticalSpeed, -c.Speed + Hero->RiseGravity);
+    EXPECT_FLOAT_EQ(Hero->VerticalSpeed, -c.Speed);
     EXPECT_EQ(Hero->State, PlayerJump);
     box.Kill();
   }

@@ -16,15 +16,19 @@ TEST_F(HeroEffects, TimersEndOnTheirLastTick) {
   Hero->InDarkWater = true;
   Hero->HorseshoeActive = true;
   Hero->Blinking = true;
-  Ticks(PoisonDuration - 1);
+  // Blinking ends on the tick its counter passes BlinkDuration, poison and darkness on
+  // the tick theirs reach 150.
+  Ticks(DefaultBlinkDuration);
+  EXPECT_TRUE(Hero->Blinking);
+  Tick();
+  EXPECT_FALSE(Hero->Blinking);
+  EXPECT_EQ(Hero->BlendingEffect, 1);
+  Ticks(PoisonDuration - DefaultBlinkDuration - 2);
   EXPECT_TRUE(Hero->Poisoned);
   EXPECT_TRUE(Hero->InDarkWater);
-  EXPECT_TRUE(Hero->Blinking);
   Tick();
   EXPECT_FALSE(Hero->Poisoned);
   EXPECT_FALSE(Hero->InDarkWater);
-  EXPECT_FALSE(Hero->Blinking);
-  EXPECT_EQ(Hero->BlendingEffect, 1);
   EXPECT_TRUE(Hero->HorseshoeActive);
   EXPECT_FALSE(Played("player_horseshoe.ogg"));
   Ticks(DefaultHorseshoeDuration - PoisonDuration);

@@ -51,7 +51,8 @@ TEST_F(HeroMouse, ClicksBecomeCommandsAndHintsSayWhat) {
   const TClickCase cases[] = {
       {"left", false, 0, MouseNone, 200, 300, MouseWalkLeft, "MouseSteering WALK"},
       {"right", false, 0, MouseNone, 600, 300, MouseWalkRight, "MouseSteering WALK"},
-      {"within five pixels walks nowhere", false, 0, MouseNone, 404, 300, MouseNone, "MouseSteering DESCEND"},
+      {"within five pixels walks nowhere", true, 0, MouseNone, 404, 300, MouseNone, "MouseSteering WALK"},
+      {"mounted, his own body leaves the horse", false, 0, MouseNone, 404, 300, MouseHorse, "MouseSteering DESCEND"},
       {"above the head jumps", true, 0, MouseNone, 450, 200, MouseJump, "MouseSteering JUMP"},
       {"below the feet crouches", true, 0, MouseNone, 450, 400, MouseCrouch, "MouseSteering CROUCH"},
       {"crouched, a side click crouch-walks", true, 0, MouseCrouch, 300, 330, MouseCrouchWalkLeft,

@@ -42,7 +42,14 @@ THeroTest::THeroTest() {
   AddStrip(images, "hero.test", TestHeroWidth, TestHeroHeight, TestHeroFrames);
   AddStrip(images, "horse.test", TestHorseWidth, TestHorseHeight, 1);
   AddStrip(images, "box.test", TestBoxSize, TestBoxSize, 1);
-  AddStrip(images, "edit.particle", 4, 4, 1);
+  for (const char* name : {"edit.particle", "points.particle", "energy.particle", "bonusaddons.particle",
+                           "life.particle", "progress.particle", "firework.particle", "buttons.particle",
+                           "bubble.particle", "fire.particle", "hitenemy.particle"}) {
+    AddStrip(images, name, 4, 4, 1);
+  }
+  for (const char* name : {"special_item1.level", "special_item2.level", "special_item3.level", "horseshoe.level"}) {
+    AddStrip(images, name, 30, 30, 1);
+  }
   AddStrip(images, "stone.level", 20, 20, 1);
   AddStrip(images, "sky.sky", 800, 600, 1);
   e.Keyboard = MakeOwned<TKitKeyboard>();
