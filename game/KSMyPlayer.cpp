@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "KSCamera.h"
+#include "KSCommandIds.h"
 #include "KSCursor.h"
 #include "KSGameScreen.h"
 #include "game/KSMouseSteering.h"
@@ -439,7 +440,7 @@ void TKSMyPlayer::EndLevel(bool won) {
   if (won && !OnFoot()) AwardTeamBonus(*this);
   CreateStatistics(won);
   if (won) PlayPlayerSound("start.ogg");
-  ::Engine->SetCommand(won ? LevelWonCommand : LevelLostCommand);
+  ::Engine->SetCommand(won ? CmdShowWin : CmdShowLose);
   if (::Engine->Cursor) ::Engine->Cursor->HintVisible = false;
 }
 

@@ -28,8 +28,6 @@ constexpr float SparkleAboveFeet = 20.0f;  // the horseshoe sparkles rise from h
 constexpr float LookDownFar = 150.0f;
 constexpr float LookDownNear = 125.0f;
 constexpr float LookUpDistance = 50.0f;
-constexpr std::uint8_t LevelWonCommand = 82;
-constexpr std::uint8_t LevelLostCommand = 80;
 
 // The speeds of one animation set, in pixels per tick.
 struct TPlayerSpeeds {

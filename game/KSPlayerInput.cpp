@@ -1,6 +1,7 @@
 #include "game/KSPlayerInput.h"
 
 #include "KSCamera.h"
+#include "KSCommandIds.h"
 #include "KSEngine.h"
 #include "KSGameScreen.h"
 #include "game/KSCameraSprite.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int EscapeCommand = 45;  // the in-game menu
 constexpr int IdleChance = 200;    // one tick in this many starts an idle move
 constexpr int LookUpEndChance = 50;
 constexpr float PoisonedWalkSpeed = 1.0f;
@@ -63,7 +63,7 @@ void EscapeMenu(TTick& t) {
   const TSpriteEngine* sprites = ::Engine->SpriteEngine.get();
   if (FindSpriteAs<TSprite>(sprites, "GuiGameplayMenu") != nullptr) return;
   if (FindSpriteAs<TSprite>(sprites, "GuiGameplayMenu_GameplayMenuForm") != nullptr) return;
-  ::Engine->SetCommand(EscapeCommand);
+  ::Engine->SetCommand(CmdPause);
 }
 
 // ---- rules 2-5: walking

@@ -7,6 +7,7 @@
 #include "KSUtils.h"
 #include "game/KSCameraSprite.h"
 #include "game/KSGameplay.h"
+#include "game/KSJourney.h"
 #include "game/KSGameplayEffects.h"
 #include "game/KSStatistics.h"
 #include "game/KSWeapon.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int BonusLevelKind = 2;
 constexpr int BonusPraisePoints = 50;
 constexpr int TeamBonusPoints = 30;
 constexpr const char* Praises[] = {"GamePlay EXCELLENT!", "Gameplay GREAT!", "Gameplay MAGNIFICIENT!",
@@ -47,7 +47,7 @@ bool IsRainMode() {
 
 bool IsBonusLevel() {
   const TProfile* profile = ::Engine != nullptr ? ::Engine->CurrentProfile() : nullptr;
-  return profile != nullptr && TKSEngine::LevelKind(profile->Progress) == BonusLevelKind;
+  return profile != nullptr && LevelKind(profile->Progress) == StepBonus;
 }
 
 void ForEachLevelObject(const std::function<void(TSprite&)>& visit) {

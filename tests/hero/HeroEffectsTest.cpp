@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "HeroTestEngine.h"
+#include "KSCommandIds.h"
 #include "KSCursor.h"
 #include "game/KSProfiles.h"
 #include "kit/KitArchive.h"
@@ -61,7 +62,7 @@ TEST_F(HeroEffects, WinningMountedAddsTheTeamBonusOnFootNothing) {
   Hero->Win();
   EXPECT_EQ(Hero->State, PlayerWon);
   EXPECT_EQ(Hero->Score, 30);
-  EXPECT_EQ(EngineObject.Command, LevelWonCommand);
+  EXPECT_EQ(EngineObject.Command, CmdShowWin);
   EXPECT_TRUE(Played("start.ogg"));
   EXPECT_NE(Sprites().FindSprite("GameplayStatistics"), nullptr);
   Hero->Win();  // a second end changes nothing
@@ -81,7 +82,7 @@ TEST_F(HeroEffects, LosingClearsScoreAndEnergy) {
   EXPECT_EQ(Hero->State, PlayerDead);
   EXPECT_EQ(Hero->Score, 0);
   EXPECT_EQ(Hero->Energy, 0);
-  EXPECT_EQ(EngineObject.Command, LevelLostCommand);
+  EXPECT_EQ(EngineObject.Command, CmdShowLose);
   EXPECT_FALSE(EngineObject.Cursor->HintVisible);
 }
 

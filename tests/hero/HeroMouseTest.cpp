@@ -5,6 +5,7 @@
 #include "KSCursor.h"
 #include "KSGameScreen.h"
 #include "game/KSBox.h"
+#include "game/KSJourney.h"
 #include "game/KSLevelTypes.h"
 #include "game/KSMouseSteering.h"
 #include "game/KSProfiles.h"
@@ -143,7 +144,7 @@ TEST_F(HeroMouse, ADestroyedTargetLeavesTheWalkGoing) {
 
 TEST_F(HeroMouse, NoHorseHintOrCommandOnBonusLevels) {
   Profile().Progress = 7;  // a bonus step
-  ASSERT_EQ(TKSEngine::LevelKind(7), 2);
+  ASSERT_EQ(LevelKind(7), StepBonus);
   EXPECT_NE(HintAt(400, 300), "MouseSteering DESCEND");
   ClickAt(400, 300);
   EXPECT_NE(Hero->MouseCommand, MouseHorse);

@@ -5,6 +5,7 @@
 
 #include "HeroTestEngine.h"
 #include "KSCamera.h"
+#include "KSCommandIds.h"
 #include "game/KSProfiles.h"
 
 using HeroStates = THeroTest;
@@ -260,7 +261,7 @@ TEST_F(HeroStates, FallingOutOfTheWorldLosesTheLevelOnce) {
   EXPECT_EQ(Hero->State, PlayerDead);
   EXPECT_EQ(Hero->Energy, 0);
   EXPECT_TRUE(Played("player_die.wav"));
-  EXPECT_EQ(EngineObject.Command, LevelLostCommand);
+  EXPECT_EQ(EngineObject.Command, CmdShowLose);
   Sounds.clear();
   Tick();
   EXPECT_FALSE(Played("player_die.wav"));
