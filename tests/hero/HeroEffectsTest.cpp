@@ -150,7 +150,13 @@ TEST(HeroAnimationSets, EveryKindNamesAPictureWithItsFrameCount) {
       ASSERT_TRUE(PngSize(png, w, h));
       ASSERT_GT(pw, 0);
       ASSERT_GT(ph, 0);
-      EXPECT_EQ((w / pw) * (h / ph), anim.Frames) << anim.Image;
+      // A long strip wraps into rows of equal cells: its frames fill every row, the
+      // last one perhaps only in part.
+      const int columns = w / pw;
+      const int rows = h / ph;
+      ASSERT_GT(columns, 0);
+      EXPECT_LE(anim.Frames, columns * rows) << anim.Image << ": more frames than cells";
+      EXPECT_EQ((anim.Frames + columns - 1) / columns, rows) << anim.Image << ": frames leave whole rows unused";
       EXPECT_GT(anim.Speed, 0.0f);
     }
   }
