@@ -11,6 +11,7 @@
 #include "KSEngineReport.h"
 #include "KSCamera.h"
 #include "KSCursor.h"
+#include "KSDataFolder.h"
 #include "KSFullscreen.h"
 #include "KSGameScreen.h"
 #include "KSOverlay.h"
@@ -88,7 +89,7 @@ void TKSEngine::Startup() {
 
   // 3. Save folder.
   const std::string exeDir = ExecutableDir();
-  DataFolder = Options.DataDir.empty() ? exeDir + "/data" : Options.DataDir;
+  DataFolder = Options.DataDir.empty() ? DefaultDataFolder(exeDir) : Options.DataDir;
   if (!Options.SaveDir.empty()) {
     SaveFolder = Options.SaveDir;
   } else {

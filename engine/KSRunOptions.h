@@ -15,7 +15,7 @@ struct TKSRunOptions {
   std::int64_t Frames = -1;       // stop after this many frames (-1: run until closed)
   bool Fast = false;              // no frame cap
   std::optional<std::uint32_t> Seed;
-  std::string DataDir;            // default: data/ beside the executable
+  std::string DataDir;            // default: DefaultDataFolder() of the executable's folder
   std::string SaveDir;            // default: $XDG_DATA_HOME/Sentinel of Marisol
   std::vector<TKSFrameFile> Screenshots;
   std::vector<TKSFrameFile> Dumps;

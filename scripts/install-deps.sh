@@ -14,6 +14,8 @@ packages=(
   # tests, benchmarks, fuzzing
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev xvfb xauth
   liblhasa-dev lhasa jlha-utils libssl-dev clang libclang-rt-dev sox
+  # installing: manual page, desktop entry and AppStream checks
+  help2man desktop-file-utils appstream
 )
 
 missing=()

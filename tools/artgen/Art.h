@@ -46,6 +46,9 @@ void AddScreenArt(TArtCatalogue& catalogue);
 void AddSceneArt(TArtCatalogue& catalogue);
 void AddParticleArt(TArtCatalogue& catalogue);
 void AddItemArt(TArtCatalogue& catalogue);
+// The application icon at the desktop's sizes (family "icon") and as SVG.
+void AddIconArt(TArtCatalogue& catalogue);
+void WriteIconSvg(const std::string& file);
 
 // Shared GUI pieces also used by the screen pictures.
 namespace art {

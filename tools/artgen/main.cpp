@@ -27,6 +27,7 @@ namespace {
 
 const char* const Usage =
     "usage: artgen --family NAME --out DIR --manifest FILE [--serif FONT] [--sans FONT] [--only KEY]\n"
+    "       artgen --icon-svg FILE\n"
     "       artgen --list | --families | --help\n"
     "\n"
     "Draws every picture of one family into DIR (file name = archive key + \".png\") and\n"
@@ -34,14 +35,14 @@ const char* const Usage =
     "  image<TAB>KEY<TAB>PNG<TAB>PATTERN-WIDTH<TAB>PATTERN-HEIGHT\n"
     "--only draws a single picture (for trying out a change). --list prints every\n"
     "picture as family, key, size and pattern size. Painted titles need --serif and\n"
-    "--sans (OpenType files).\n";
+    "--sans (OpenType files). --icon-svg writes the scalable application icon.\n";
 
 struct TUsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
 struct TOptions {
-  std::string Family, OutDir, Manifest, Serif, Sans, Only;
+  std::string Family, OutDir, Manifest, Serif, Sans, Only, IconSvg;
   bool List = false, Families = false;
 };
 
@@ -69,9 +70,10 @@ TOptions Parse(int argc, char** argv) {
     else if (arg == "--serif") o.Serif = value;
     else if (arg == "--sans") o.Sans = value;
     else if (arg == "--only") o.Only = value;
+    else if (arg == "--icon-svg") o.IconSvg = value;
     else throw TUsageError("unknown option " + arg);
   }
-  if (!o.List && !o.Families && (o.Family.empty() || o.OutDir.empty() || o.Manifest.empty()))
+  if (!o.List && !o.Families && o.IconSvg.empty() && (o.Family.empty() || o.OutDir.empty() || o.Manifest.empty()))
     throw TUsageError("--family, --out and --manifest are required");
   return o;
 }
@@ -91,6 +93,7 @@ TArtCatalogue Catalogue() {
   AddHeroArt(c);
   AddRiderArt(c);
   AddCatapultArt(c);
+  AddIconArt(c);
   return c;
 }
 
@@ -128,6 +131,10 @@ void Generate(const TOptions& o, const TArtCatalogue& catalogue) {
 int main(int argc, char** argv) {
   try {
     const TOptions o = Parse(argc, argv);
+    if (!o.IconSvg.empty()) {
+      WriteIconSvg(o.IconSvg);
+      return 0;
+    }
     const TArtCatalogue catalogue = Catalogue();
     if (o.Families) {
       std::set<std::string> families;
