@@ -53,7 +53,7 @@ case $check in
     grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the scalable icon is no SVG"
     if command -v help2man >/dev/null 2>&1; then
       expect_file share/man/man6/sentinel.6
-      grep -q -- '--data-dir' "$prefix/share/man/man6/sentinel.6" || fail "the manual page lacks the options"
+      grep -qF -- '\-\-data\-dir' "$prefix/share/man/man6/sentinel.6" || fail "the manual page lacks the options"
     fi
     # From another folder, with the prefix's own data found through bin/../share.
     mkdir -p "$tmp/elsewhere" "$tmp/saves"

@@ -97,6 +97,7 @@ void AddIconArt(TArtCatalogue& catalogue) {
 void WriteIconSvg(const std::string& file) {
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_svg_surface_create(file.c_str(), SvgSize, SvgSize), cairo_surface_destroy);
+  cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
   const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), cairo_destroy);
   DrawIcon(cr.get(), SvgSize);
   Check(cr.get(), file);
