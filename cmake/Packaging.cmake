@@ -5,9 +5,8 @@ set(CPACK_PACKAGE_VENDOR "Sentinel of Marisol developers")
 # No mail address yet: the maintainer field names the team only.
 set(CPACK_PACKAGE_CONTACT "Sentinel of Marisol developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "storybook platform game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A young sentinel in a blue cloak rides through a journey of 98 steps across seven\n"
-    "continents: platform levels, catapult stages and bonus levels, steered with the mouse.")
+set(CPACK_PACKAGE_DESCRIPTION "A young sentinel in a blue cloak rides through a journey of 98 steps across seven \
+continents: platform levels, catapult stages and bonus levels, steered with the mouse.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
