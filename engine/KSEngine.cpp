@@ -39,6 +39,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A fresh folder under the system's temporary folder; empty when none can be made.
+std::string MakeTemporaryFolder() {
+  std::error_code error;
+  const fs::path base = fs::temp_directory_path(error);
+  std::string pattern = ((error ? fs::path("/tmp") : base) / "sentinel-step.XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
 // The shared documents folder of this platform: $XDG_DATA_HOME, else ~/.local/share.
 std::string SharedDocumentsFolder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
@@ -92,11 +101,19 @@ void TKSEngine::Startup() {
   DataFolder = Options.DataDir.empty() ? DefaultDataFolder(exeDir) : Options.DataDir;
   if (!Options.SaveDir.empty()) {
     SaveFolder = Options.SaveDir;
+  } else if (Options.Step != 0) {
+    // A step run plays with a profile of its own and must not touch the player's saves.
+    TemporarySaveFolder = MakeTemporaryFolder();
+    SaveFolder = TemporarySaveFolder;
   } else {
     const std::string documents = TrimBlanks(SharedDocumentsFolder());
     SaveFolder = (documents.empty() ? exeDir : documents) + "/Sentinel of Marisol";
   }
-  if (!EnsureFolder(SaveFolder)) {
+  const bool throwawaySave = Options.Step != 0 && Options.SaveDir.empty();
+  if (throwawaySave) {
+    // Without a temporary folder the throwaway save stays in memory only (below).
+    if (SaveFolder.empty()) SaveFolder = "/nonexistent/sentinel-step";
+  } else if (!EnsureFolder(SaveFolder)) {
     // The executable's folder is the fallback when the documents folder cannot be used.
     SaveFolder = exeDir + "/Sentinel of Marisol";
     EnsureFolder(SaveFolder);
@@ -115,6 +132,13 @@ void TKSEngine::Startup() {
   Profiles = MakeOwned<TKSProfiles>(SavePath, *Streams, ProfileDefaultsOf(*this));
   if (!Profiles->Load() && fs::exists(SavePath)) {
     std::cerr << "sentinel: " << SavePath << " is damaged; starting with default profiles (the damaged file is kept as profiles.sav.bad)\n";
+  }
+
+  if (Options.Step != 0) {
+    if (throwawaySave && TemporarySaveFolder.empty()) {
+      Profiles->WriteFile = [](const std::string&, std::span<const std::uint8_t>) { return true; };
+    }
+    PrepareStepProfile();
   }
 
   // 6. Font character set.
@@ -234,7 +258,9 @@ void TKSEngine::Startup() {
   ksmath::CosTable();
 
   // 28. First command.
-  if (Profiles->Options) {
+  if (Options.Step != 0) {
+    SetCommand(CmdLoading);
+  } else if (Profiles->Options) {
     SetCommand(CmdLoading);
     Profiles->Options = false;
   } else if (SplashCount > 0) {
@@ -355,6 +381,39 @@ void TKSEngine::Shutdown() {
   Keyboard.reset();
   Timer.reset();
   Device.reset();
+
+  if (!TemporarySaveFolder.empty()) {
+    std::error_code error;
+    fs::remove_all(TemporarySaveFolder, error);
+  }
+}
+
+void TKSEngine::PrepareStepProfile() {
+  const std::string name = "Step " + std::to_string(Options.Step);
+  if (!Profiles->CreateProfile(name)) Profiles->SelectProfile(0);
+  TProfile* profile = Profiles->Current();
+  if (!profile) return;
+  profile->Progress = Options.Step;
+  profile->Level = ::CountLevels(Options.Step);
+  profile->Continue = true;
+  profile->Tutorial = false;
+  profile->TutorialBonus = false;
+  Profiles->GameType = 1;
+}
+
+void TKSEngine::StepRun() {
+  constexpr std::uint8_t kAfterLoading = CmdFirstStart;
+  constexpr std::uint8_t kProgressMap = CmdProgressMap;
+  constexpr std::uint8_t kContinue = CmdLeaveMapToStep;
+  if (Options.Step == 0) return;
+  if (StepPhase == 0 && Command == kAfterLoading) {
+    SetCommand(kProgressMap);
+    StepPhase = 1;
+  } else if (StepPhase == 1 && Command == kProgressMap && CommandDone && !InTransition &&
+             SpriteEngine->FindSprite("GameProgress")) {
+    SetCommand(kContinue);
+    StepPhase = 2;
+  }
 }
 
 void TKSEngine::ApplyDisplayMode() {
@@ -433,6 +492,7 @@ void TKSEngine::FrameStep() {
   Cursor->Update(1.0f);
   // 6. Command sequencer.
   ProcessCommand(1.0f);
+  StepRun();
   // 7. Physics.
   if (!Paused && World && World->Active()) World->Step(1.0f);
   // 8. Diagnostic overlay in developer mode.

@@ -158,6 +158,12 @@ class TKSEngine {
 
  private:
   void ReadConfiguration();
+  // --step: a throwaway profile at the step; the loading screen leads to the map, the
+  // map on into the step.
+  void PrepareStepProfile();
+  void StepRun();
+  int StepPhase = 0;
+  std::string TemporarySaveFolder;  // made for a --step run, removed at shutdown
   bool ProfileFullscreen() const;
   bool ProfileWidescreen() const;
   void LoadSoundArchive(const std::string& path, bool music);

@@ -68,6 +68,20 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
       if (!value(o.ScriptFile)) break;
     } else if (arg == "--record") {
       if (!value(o.RecordFile)) break;
+    } else if (arg == "--step") {
+      if (!value(v)) break;
+      if (!ParseNumber(v, o.Step) || o.Step < FirstStep || o.Step > LastStep) {
+        result.Error = "--step needs a step from " + std::to_string(FirstStep) + " to " + std::to_string(LastStep) +
+                       ", not '" + v + "'";
+        break;
+      }
+    } else if (arg == "--on-foot" || arg == "--mounted") {
+      const bool onFoot = arg == "--on-foot";
+      if (o.StepOnFoot && *o.StepOnFoot != onFoot) {
+        result.Error = "--on-foot and --mounted exclude each other";
+        break;
+      }
+      o.StepOnFoot = onFoot;
     } else if (arg == "--screenshot" || arg == "--dump") {
       if (!value(v)) break;
       TKSFrameFile ff;
@@ -80,6 +94,9 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
       result.Error = "unknown argument '" + arg + "'";
       break;
     }
+  }
+  if (result.Error.empty() && o.StepOnFoot && o.Step == 0) {
+    result.Error = std::string(*o.StepOnFoot ? "--on-foot" : "--mounted") + " needs --step";
   }
   return result;
 }
@@ -101,5 +118,9 @@ std::string RunOptionsHelp(const std::string& program) {
          "  --screenshot FILE@N    write a PNG of the screen after frame N (repeatable)\n"
          "  --dump FILE@N          write the engine's state after frame N (repeatable)\n"
          "  --script FILE          replay timed input (mouse, keys, text) from FILE\n"
-         "  --record FILE          write the input of this run as a script\n";
+         "  --record FILE          write the input of this run as a script\n"
+         "  --step N               play step N (1..98) with a throwaway profile: loading screen,\n"
+         "                         map, then the step; saves go to a temporary folder unless\n"
+         "                         --save-dir is given\n"
+         "  --on-foot, --mounted   with --step: the hero starts on foot or on his horse\n";
 }

@@ -21,9 +21,18 @@ struct TKSRunOptions {
   std::vector<TKSFrameFile> Dumps;
   std::string ScriptFile;
   std::string RecordFile;
+  // Start a throwaway profile at this step (1..98) and go through the map into it; the
+  // player's saves are not touched.
+  int Step = 0;
+  // The hero's mount at the start of a --step level, when given.
+  std::optional<bool> StepOnFoot;
   bool ShowHelp = false;
   bool ShowVersion = false;
 };
+
+// The steps of the journey.
+inline constexpr int FirstStep = 1;
+inline constexpr int LastStep = 98;
 
 struct TKSParseResult {
   TKSRunOptions Options;

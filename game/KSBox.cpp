@@ -27,7 +27,7 @@ void TBox::StartAnimation() {
   AnimPos = 0.0f;
   PatternIndex = 0;
   SetAnim(ImageName, 0, Frames, AnimSpeed, true, AnimForward);
-  DoAnimate = !Collide::WaitsForTrigger(CollideType);
+  DoAnimate = !CollideKind::WaitsForTrigger(CollideType);
 }
 
 void TBox::PlayOnce() {
@@ -97,7 +97,7 @@ void TBox::PlaceOnScreen() {
 }
 
 void TBox::Bubble() {
-  if (SpriteType != SpriteKind::Animated || CollideType != Collide::DarkWater) return;
+  if (SpriteType != SpriteKind::Animated || CollideType != CollideKind::DarkWater) return;
   if (::Engine->Random(kBubbleChance) != 0) return;
   const TKitImage* image = Image();
   const int w = image ? image->PatternWidth() : 0;

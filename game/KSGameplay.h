@@ -3,6 +3,7 @@
 // level from its file, pans the background, runs the item rain of bonus levels, fades
 // the level out and releases everything the level made.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,37 @@ class TKSGameplay : public TKSGameFrame {
 
  private:
   void CreateLevelSprites();
+  // The start marker puts the hero (and, before the mounted steps, his horse) in place.
+  void PlaceHero(const TBox& marker, int progress);
+  // Runs action on every live level object named in BoxNames (all of a shared name).
+  void ForEachLevelObject(const std::function<void(TBox&)>& action) const;
   void PanBackground();
   void RainStep();
   void DropRainItem(int collideType);
   void ReleaseLevelObjects();
 };
 
+
+// What a finished level gives the profile.
+struct TLevelResult {
+  int Score = 0;
+  int Energy = 0;
+  int LivesCollected = 0;
+  int StonesCollected = 0;
+  bool Mounted = false;     // the hero finished on his horse
+  bool BonusLevel = false;  // the frame ran in rain mode
+};
+inline constexpr int MountedFinishBonus = 100;
+
+struct TProfile;
+// A won level: points (score, remaining energy, the mounted bonus), lives, stones, the
+// next step, and one more completed level unless it was a bonus level.
+void BookWonLevel(TProfile& profile, const TLevelResult& result);
+// A lost level: the lives picked up are kept and one life is lost.
+void BookLostLevel(TProfile& profile, int livesCollected);
+// The command after the won level's dialog: the end scene after steps 49 and 98 (the
+// profile's Progress already moved on), else the map.
+std::uint8_t CommandAfterWin(int progress);
+// The command after the lost level's dialog: game over when no life is left, else the
+// step once more.
+std::uint8_t CommandAfterLoss(int lifes);

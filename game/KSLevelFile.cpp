@@ -108,7 +108,7 @@ class TLevelReader {
       Fail("[" + s + "] Angle " + Ini.ReadString(s, "Angle", "") + " is no angle");
     }
     box.MirrorX = Ini.ReadBool(s, "MirrorX", false);
-    box.CollideType = Ranged(s, "CollideType", Collide::None, 0, Collide::Max);
+    box.CollideType = Ranged(s, "CollideType", CollideKind::None, 0, CollideKind::Max);
     const int kind = box.SpriteType;
     if (SpriteKind::IsAnimated(kind)) {
       box.Frames = Ranged(s, "Frames", 1, 1, MaxFrames);
@@ -124,7 +124,7 @@ class TLevelReader {
     }
     if (SpriteKind::IsPhysics(kind)) {
       box.PhysicsType = Ini.ReadInteger(s, "PhysicsType", 0);
-      box.Mass = Ranged(s, "Mass", 0, 0, MaxMass);
+      box.Mass = Ranged(s, "Mass", 0, 0, MaxLevelMass);
       box.Friction = Ranged(s, "Friction", 0, 0, kMaxSpeed);
       box.Torque = Ranged(s, "Torque", 0, -kMaxSpeed, kMaxSpeed);
       // A movable body needs an area: its inertia would not exist.
@@ -193,16 +193,17 @@ std::vector<std::string> TLevelFile::ImageNames() const {
 }
 
 const TLevelBox* TLevelFile::StartMarker() const {
+  const TLevelBox* start = nullptr;
   for (const TLevelBox& box : Boxes) {
-    if (box.SpriteType == SpriteKind::StartMarker) return &box;
+    if (box.SpriteType == SpriteKind::StartMarker) start = &box;
   }
-  return nullptr;
+  return start;
 }
 
 const TLevelBox* TLevelFile::EndMarker() const {
   const TLevelBox* end = nullptr;
   for (const TLevelBox& box : Boxes) {
-    if (box.SpriteType == SpriteKind::Animated && box.CollideType == Collide::Finish) end = &box;
+    if (box.SpriteType == SpriteKind::Animated && box.CollideType == CollideKind::Finish) end = &box;
   }
   return end;
 }

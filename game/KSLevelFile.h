@@ -33,7 +33,7 @@ inline constexpr int MaxLevelLinks = 5000;
 // Bounds of an object's size, animation and physics numbers.
 inline constexpr int MaxBodySize = LevelWorldWidth;
 inline constexpr int MaxFrames = 1000;
-inline constexpr int MaxMass = 100000;
+inline constexpr int MaxLevelMass = 100000;
 
 // One "Box" section, with the defaults and the per-kind reading of the format.
 struct TLevelBox {
@@ -86,7 +86,7 @@ struct TLevelFile {
 
   // Every image the level names (sky, background, objects), each once, in first use order.
   std::vector<std::string> ImageNames() const;
-  // The first start marker, nullptr when there is none.
+  // The last start marker (the one the hero ends up on), nullptr when there is none.
   const TLevelBox* StartMarker() const;
   // The last finish of kind 8 (its place is the level's end point), nullptr when none.
   const TLevelBox* EndMarker() const;

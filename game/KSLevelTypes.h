@@ -28,7 +28,7 @@ constexpr bool HasBody(int kind) { return kind == Solid || kind == AnimatedSolid
 constexpr bool IsPointable(int kind) { return kind == StartMarker || kind == Patrol || kind == Animated || kind == WeaponSolid; }
 }  // namespace SpriteKind
 
-namespace Collide {
+namespace CollideKind {
 inline constexpr int Platform = 0;
 inline constexpr int HangingBar = 1;
 inline constexpr int SolidPlatform = 2;
@@ -69,7 +69,7 @@ inline constexpr int Max = 40;  // the highest value with a meaning
 
 // Objects whose animation waits for their trigger instead of running from the start.
 constexpr bool WaitsForTrigger(int type) { return type == Trampoline || type == WeaponTrigger || type == BreakableWall; }
-}  // namespace Collide
+}  // namespace CollideKind
 
 // The drawbridge starts raised at this angle (radians) and is lowered by 0.01 a tick.
 inline constexpr float DrawbridgeRaisedAngle = 1.57f;

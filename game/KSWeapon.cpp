@@ -196,7 +196,7 @@ void TKSMyWeapon::DoCollision(TSprite* other) {
                         (player->State == PlayerJump || player->State == PlayerFall);
   if (!IsAttackState(player->State) && !stomping) return;
   auto* box = dynamic_cast<TBox*>(other);
-  if (!box || !box->Active || box->CollideType == Collide::None) return;
+  if (!box || !box->Active || box->CollideType == CollideKind::None) return;
   if (box->SpriteType == SpriteKind::Patrol) {
     HitEnemy(*box);
     return;
@@ -204,23 +204,23 @@ void TKSMyWeapon::DoCollision(TSprite* other) {
   if (box->SpriteType != SpriteKind::WeaponSolid) return;
   const bool untouched = box->Frames > 1 && box->PatternIndex == 0 && box->AnimPos == 0.0f;
   switch (box->CollideType) {
-    case Collide::Wall:
+    case CollideKind::Wall:
       HitBlocker(*box);
       break;
-    case Collide::WeaponTrigger:
+    case CollideKind::WeaponTrigger:
       if (!untouched) break;
       box->PlayOnce();
       box->Active = false;
       box->OnMouseLeave();
       break;
-    case Collide::BreakableWall:
+    case CollideKind::BreakableWall:
       if (!untouched) break;
       box->PlayOnce();
       PlayGameSound("player_hitblocker.wav");
       SpawnDebris(box->WorldX, box->WorldY);
       box->Active = false;
       break;
-    case Collide::Switch:
+    case CollideKind::Switch:
       HitSwitch(*box);
       break;
     default:
