@@ -25,7 +25,11 @@
 #include "game/KSGameStory2.h"
 #include "game/KSGameTutorial.h"
 #include "game/KSGameTutorialBonus.h"
+#include "game/KSGameplay.h"
 #include "game/KSJourney.h"
+#include "game/KSLevelTypes.h"
+#include "game/KSMyPlayer.h"
+#include "game/KSStatistics.h"
 #include "game/KSProfiles.h"
 #include "gui/KSBasicGUI.h"
 #include "gui/KSCheckBox.h"
@@ -756,30 +760,52 @@ void LevelLost(TStep& s) {
   if (s.At(1)) {
     Click();
     if (s.P) {
-      // The hero's LivesCollected is added here once the hero (TKSMyPlayer) exists.
-      s.P->Lifes -= 1;
+      const TKSMyPlayer* hero = FindPlayer();
+      BookLostLevel(*s.P, hero ? hero->LivesCollected : 0);
     }
     s.Store.Save();
   }
   if (s.At(2)) {
     s.Gui.HideGuiLose();
-    if (s.P && s.P->Lifes < 0) {
-      s.P->Continue = false;
-      Transition("GamePlay", TKSGameFrame::ModeWait, CmdGameOver);
-    } else {
-      Transition("GamePlay", TKSGameFrame::ModeWait, CmdStartLevel);
-    }
+    const std::uint8_t next = CommandAfterLoss(s.P ? s.P->Lifes : 0);
+    if (s.P && next == CmdGameOver) s.P->Continue = false;
+    Transition(GameplayFrameName, TKSGameFrame::ModeWait, next);
     FadeMusicOut();
     CloseCurtains();
   }
   if (s.At(3)) s.Done();
 }
 
-void LevelWon(TStep& /*s*/) {
-  // Both variants need their scene: the gameplay frame "GamePlay" (TKSGameplay) with its
-  // tally "GameplayStatistics" and hero, and the catapult stage "GameBonus"
-  // (TKSGameBonus) with "GameBonusStatistics". Until those units exist there is neither,
-  // and the command, as without a scene, never finishes.
+// The "GamePlay" variant of 54; the catapult stage's "GameBonus" variant comes with its unit.
+void LevelWon(TStep& s) {
+  auto* frame = FindSpriteAs<TKSGameplay>(s.E.SpriteEngine.get(), GameplayFrameName);
+  if (!frame) return;  // without a scene the command never finishes
+  auto* tally = FindSpriteAs<TStatistics>(s.E.SpriteEngine.get(), GameplayStatisticsName);
+  if (!tally || !tally->Finished) {
+    // The first click shows the final numbers, the second finishes the tally.
+    if (s.At(1) && tally) tally->SkipCounting = true;
+    if (s.At(2)) {
+      if (tally) tally->Finished = true;
+      s.Done();
+    }
+    return;
+  }
+  if (s.At(1)) {
+    Click();
+    const TKSMyPlayer* hero = FindPlayer();
+    if (s.P && hero) {
+      BookWonLevel(*s.P, TLevelResult{hero->Score, hero->Energy, hero->LivesCollected, hero->StonesCollected,
+                                      s.P->LevelFlag == LevelFlagMounted, frame->RainMode});
+    }
+    s.Store.Save();
+  }
+  if (s.At(2)) {
+    CloseCurtains();
+    s.Gui.HideGuiWin();
+    frame->StartTransition(TKSGameFrame::ModeWait, CommandAfterWin(s.P ? s.P->Progress : 0));
+    FadeMusicOut();
+  }
+  if (s.At(3)) s.Done();
 }
 
 // 56..61 and 63: a hint's OK.
@@ -799,7 +825,23 @@ void StartLevel(TStep& s) {
     if (!music.empty()) Music(music);
     ShowReadyDialog(s);
   }
-  // T2: the scene "GamePlay" (TKSGameplay, RainMode on at kind 2), once the gameplay frame unit exists.
+  if (s.At(2) && kind != StepCatapult) {
+    auto* level = new TKSGameplay(s.E.SpriteEngine.get());
+    level->SetName(GameplayFrameName);
+    if (!level->LevelLoaded()) {
+      // A level that cannot be built (its message is on standard error) sends the
+      // player back to the map instead of leaving him before an empty stage.
+      level->Kill();
+      s.Gui.HideGuiGameplayReady();
+      s.Gui.HideGuiGameplay();
+      s.Screen.Undim();
+      s.E.Paused = false;
+      s.E.SetCommand(CmdProgressMap);
+      return;
+    }
+    level->StartTransition(TKSGameFrame::ModeFadeIn, CmdSceneStarted);
+    if (kind == StepBonus) level->SetRainMode(true);
+  }
   if (s.At(4)) OpenCurtains();
   if (s.At(5)) s.Done();
 }

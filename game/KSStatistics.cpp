@@ -3,6 +3,7 @@
 #include "KSEngine.h"
 #include "KSGameScreen.h"
 #include "KSUtils.h"
+#include "game/KSJourney.h"
 #include "game/KSMyPlayer.h"
 #include "game/KSProfiles.h"
 #include "gui/KSBasicGUI.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kBonusLevelKind = 2;
 constexpr float kLabelsLeft = 100.0f;
 constexpr float kTotalsRight = 700.0f;
 
@@ -35,7 +35,7 @@ TStatistics::TStatistics(TSprite* parent) : TFaderSprite(parent) {
   TargetPoints = StartPoints + (player ? player->Score : 0);
   TargetStones = StartStones + (player ? player->StonesCollected : 0);
   EnergyBonus = player ? player->Energy : 0;
-  BonusLevel = profile && TKSEngine::LevelKind(profile->Progress) == kBonusLevelKind;
+  BonusLevel = profile && LevelKind(profile->Progress) == StepBonus;
 }
 
 void TStatistics::Kill() {
