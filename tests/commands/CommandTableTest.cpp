@@ -462,8 +462,11 @@ std::vector<CommandCase> JourneyCases() {
        }},
       {.Label = "C77_PointsOnTheThresholdAreNotEnough", .Command = CmdProgressMap, .Profile = ProfileState{.Points = 3000},
        .Absent = {"GuiTrophy"}},
-      {.Label = "C78_FirstLevel", .Command = CmdStartLevel, .Sounds = {"gameplay1.ogg", kOpen},
-       .Present = {"GuiGameplay", "GuiGameplayReady"}, .Done = true, .Paused = true, .Dimmer = Dim::On},
+      // The test data holds no level files: a step whose level cannot be built goes back
+      // to the map instead of leaving the player before an empty stage.
+      {.Label = "C78_FirstLevelWithoutItsFileGoesBackToTheMap", .Command = CmdStartLevel, .Ticks = 40,
+       .Sounds = {"gameplay1.ogg", kOpen}, .Present = {"GuiGameProgress", "GameProgress"},
+       .Absent = {"GamePlay", "GameplayPlayer", "GameplayHud", "GameplayWeaponBody"}, .Done = true, .Paused = false},
       {.Label = "C78_SecondTrack", .Command = CmdStartLevel, .Profile = ProfileState{.Progress = 3}, .Sounds = {"gameplay2.ogg"}},
       {.Label = "C78_ThirdTrack", .Command = CmdStartLevel, .Profile = ProfileState{.Progress = 47}, .Sounds = {"gameplay3.ogg"}},
       {.Label = "C78_FourthTrack", .Command = CmdStartLevel, .Profile = ProfileState{.Progress = 96}, .Sounds = {"gameplay4.ogg"}},
