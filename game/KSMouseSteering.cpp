@@ -70,7 +70,7 @@ bool HangWalking(std::uint8_t command) {
 bool PointsAtTarget(const TKSMyPlayer& p) {
   if (p.PointedSpriteType == SpriteKind::Patrol) return true;
   return p.PointedSpriteType == SpriteKind::WeaponSolid && p.PointedFrame == 0 &&
-         InList(p.PointedCollideType, {Collide::Wall, Collide::WeaponTrigger, Collide::Switch, Collide::BreakableWall});
+         InList(p.PointedCollideType, {CollideKind::Wall, CollideKind::WeaponTrigger, CollideKind::Switch, CollideKind::BreakableWall});
 }
 
 // Strictly inside (cx ± w/4, cy ± h/2).

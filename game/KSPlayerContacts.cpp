@@ -178,24 +178,24 @@ void Hazard(TContact& c) {
 
 void PickUps(TContact& c) {
   switch (c.B.CollideType) {
-    case Collide::Coin10: return Coin(c, 10);
-    case Collide::Coin20: return Coin(c, 20);
-    case Collide::Coin50: return Coin(c, 50);
-    case Collide::Coin100: return Coin(c, 100);
-    case Collide::Energy20: return Potion(c, 20);
-    case Collide::Energy40: return Potion(c, 40);
-    case Collide::Energy60: return Potion(c, 60);
-    case Collide::Energy80: return Potion(c, 80);
-    case Collide::Stone: return StoneItem(c);
-    case Collide::SpecialItem1: return SpecialItem(c, 1);
-    case Collide::SpecialItem2: return SpecialItem(c, 2);
-    case Collide::SpecialItem3: return SpecialItem(c, 3);
-    case Collide::Poison: return Poison(c);
-    case Collide::DarkWater: return DarkWater(c);
-    case Collide::Horseshoe: return Horseshoe(c);
-    case Collide::ExtraLife: return ExtraLife(c);
-    case Collide::Finish: return Finish(c);
-    case Collide::Hazard: return Hazard(c);
+    case CollideKind::Coin10: return Coin(c, 10);
+    case CollideKind::Coin20: return Coin(c, 20);
+    case CollideKind::Coin50: return Coin(c, 50);
+    case CollideKind::Coin100: return Coin(c, 100);
+    case CollideKind::Energy20: return Potion(c, 20);
+    case CollideKind::Energy40: return Potion(c, 40);
+    case CollideKind::Energy60: return Potion(c, 60);
+    case CollideKind::Energy80: return Potion(c, 80);
+    case CollideKind::Stone: return StoneItem(c);
+    case CollideKind::SpecialItem1: return SpecialItem(c, 1);
+    case CollideKind::SpecialItem2: return SpecialItem(c, 2);
+    case CollideKind::SpecialItem3: return SpecialItem(c, 3);
+    case CollideKind::Poison: return Poison(c);
+    case CollideKind::DarkWater: return DarkWater(c);
+    case CollideKind::Horseshoe: return Horseshoe(c);
+    case CollideKind::ExtraLife: return ExtraLife(c);
+    case CollideKind::Finish: return Finish(c);
+    case CollideKind::Hazard: return Hazard(c);
     default: return;
   }
 }
@@ -237,16 +237,16 @@ void Damage(TContact& c) {
   const int v = c.B.BodyHeight / 2;
   if (c.P.State == PlayerFall && static_cast<float>(c.P.FeetY) < c.B.Y - static_cast<float>(v)) return;
   switch (c.B.CollideType) {
-    case Collide::Harm10: Harm(c, 10); break;
-    case Collide::Harm20: Harm(c, 20); break;
-    case Collide::Harm30: Harm(c, 30); break;
-    case Collide::Harm40: Harm(c, 40); break;
-    case Collide::Deadly:
+    case CollideKind::Harm10: Harm(c, 10); break;
+    case CollideKind::Harm20: Harm(c, 20); break;
+    case CollideKind::Harm30: Harm(c, 30); break;
+    case CollideKind::Harm40: Harm(c, 40); break;
+    case CollideKind::Deadly:
       Hit(c.P);
       c.P.Energy = -1;
       PlayPlayerSound("player_hit.wav");
       break;
-    case Collide::FallingStone: Shatter(c); break;
+    case CollideKind::FallingStone: Shatter(c); break;
     default: break;
   }
   if (c.P.Energy <= 0) EndByEnergy(c.P);
@@ -270,19 +270,19 @@ bool Level(const TBox& box) { return box.Angle == 0.0f; }
 
 bool Landable(const TBox& box) {
   const int t = box.CollideType;
-  return t == Collide::Platform || t == Collide::SolidPlatform || (t == Collide::Drawbridge && Level(box));
+  return t == CollideKind::Platform || t == CollideKind::SolidPlatform || (t == CollideKind::Drawbridge && Level(box));
 }
 
 bool Grabbable(const TBox& box) {
   const int t = box.CollideType;
-  return t == Collide::Platform || t == Collide::Wall || (t == Collide::Drawbridge && Level(box));
+  return t == CollideKind::Platform || t == CollideKind::Wall || (t == CollideKind::Drawbridge && Level(box));
 }
 
 bool Blocks(const TBox& box) {
   const int t = box.CollideType;
-  if (t == Collide::SolidPlatform || t == Collide::Wall) return true;
+  if (t == CollideKind::SolidPlatform || t == CollideKind::Wall) return true;
   // A breakable wall stops blocking once its animation has begun.
-  return t == Collide::BreakableWall && box.Frames > 1 && box.PatternIndex == 0 && box.AnimPos == 0.0f;
+  return t == CollideKind::BreakableWall && box.Frames > 1 && box.PatternIndex == 0 && box.AnimPos == 0.0f;
 }
 
 void Land(TContact& c) {
@@ -383,10 +383,10 @@ void Solids(TContact& c) {
   TKSMyPlayer& p = c.P;
   const auto falling = [&] { return p.VerticalState == TKSCameraPlayer::StateFalling; };
   if (falling() && Landable(c.B)) Land(c);
-  if (c.B.CollideType == Collide::Trampoline && falling()) {
+  if (c.B.CollideType == CollideKind::Trampoline && falling()) {
     Bounce(c, TrampolineBounceSpeed, static_cast<float>(c.bt), "player_trampoline.wav");
   }
-  if (c.B.CollideType == Collide::HangingBar && TKSMyPlayer::OnFoot() &&
+  if (c.B.CollideType == CollideKind::HangingBar && TKSMyPlayer::OnFoot() &&
       (p.VerticalState == TKSCameraPlayer::StateRising || falling())) {
     CatchBar(c);
   }
@@ -404,7 +404,7 @@ void ApplyPlayerContacts(TKSMyPlayer& player, TSprite* other) {
   if (::Engine == nullptr || ::Engine->Paused || IsFinalState(player.State)) return;
   if (FindSpriteAs<TSprite>(::Engine->SpriteEngine.get(), "GamePlay") == nullptr) return;
   auto* box = dynamic_cast<TBox*>(other);
-  if (box == nullptr || box->CollideType == Collide::None || !box->Active) return;
+  if (box == nullptr || box->CollideType == CollideKind::None || !box->Active) return;
   TContact c{player,
              *box,
              player.WorldX,
@@ -426,7 +426,7 @@ void ApplyPlayerContacts(TKSMyPlayer& player, TSprite* other) {
     Damage(c);
   }
   if (OneOf(kind, {SpriteKind::Physics, SpriteKind::AnimatedPhysics}) &&
-      box->CollideType == Collide::ReleaseTrigger && !box->FollowBody) {
+      box->CollideType == CollideKind::ReleaseTrigger && !box->FollowBody) {
     Release(c);
   }
   if (OneOf(kind, {SpriteKind::Solid, SpriteKind::AnimatedSolid, SpriteKind::WeaponSolid})) Solids(c);

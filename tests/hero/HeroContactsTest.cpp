@@ -35,7 +35,7 @@ struct TContactCase {
 }  // namespace
 
 TEST_F(HeroContacts, EachObjectKindChangesTheFiguresItShould) {
-  using namespace Collide;
+  using namespace CollideKind;
   const auto blinking = [](TKSMyPlayer& p) { p.Blinking = true; };
   const auto energy90 = [](TKSMyPlayer& p) { p.Energy = 90; };
   const auto energy15 = [](TKSMyPlayer& p) { p.Energy = 15; };
@@ -63,7 +63,7 @@ TEST_F(HeroContacts, EachObjectKindChangesTheFiguresItShould) {
        [](const TKSMyPlayer& p) { return !p.Poisoned; }},
       {"dark water is never consumed", SpriteKind::Animated, DarkWater, {}, {}, false, "player_poison.wav",
        [](const TKSMyPlayer& p) { return p.InDarkWater; }},
-      {"horseshoe", SpriteKind::Animated, Collide::Horseshoe, {}, {}, true, "player_horseshoe.ogg",
+      {"horseshoe", SpriteKind::Animated, CollideKind::Horseshoe, {}, {}, true, "player_horseshoe.ogg",
        [](const TKSMyPlayer& p) { return p.HorseshoeActive; }},
       {"extra life", SpriteKind::Animated, ExtraLife, {}, {0, 100, 1}, true, "player_life.wav", {}},
       {"finish, mounted", SpriteKind::Animated, Finish, {}, {30}, true, "player_win.wav",
@@ -87,7 +87,7 @@ TEST_F(HeroContacts, EachObjectKindChangesTheFiguresItShould) {
        },
        {}, false, nullptr, {}},
       {"harm on an animated object does nothing", SpriteKind::Animated, Harm20, {}, {}, false, nullptr, {}},
-      {"no contact type", SpriteKind::Animated, Collide::None, {}, {}, false, nullptr, {}},
+      {"no contact type", SpriteKind::Animated, CollideKind::None, {}, {}, false, nullptr, {}},
   };
   for (const TContactCase& c : cases) {
     SCOPED_TRACE(c.Label);
@@ -121,7 +121,7 @@ TEST_F(HeroContacts, EachObjectKindChangesTheFiguresItShould) {
 }
 
 TEST_F(HeroContacts, ReleaseTriggerLetsTheObjectFollowItsBody) {
-  TBox& box = AddBox(SpriteKind::Physics, Collide::ReleaseTrigger, StartX, StartY, TestBoxSize, TestBoxSize);
+  TBox& box = AddBox(SpriteKind::Physics, CollideKind::ReleaseTrigger, StartX, StartY, TestBoxSize, TestBoxSize);
   box.FollowBody = false;
   ApplyPlayerContacts(*Hero, &box);
   EXPECT_TRUE(box.FollowBody);
@@ -130,7 +130,7 @@ TEST_F(HeroContacts, ReleaseTriggerLetsTheObjectFollowItsBody) {
 }
 
 TEST_F(HeroContacts, NothingHappensInTheFinalStatesOrWhilePaused) {
-  TBox& coin = AddBox(SpriteKind::Animated, Collide::Coin10, StartX, StartY, TestBoxSize, TestBoxSize);
+  TBox& coin = AddBox(SpriteKind::Animated, CollideKind::Coin10, StartX, StartY, TestBoxSize, TestBoxSize);
   Hero->State = PlayerWon;
   ApplyPlayerContacts(*Hero, &coin);
   Hero->State = PlayerStand;
@@ -157,7 +157,7 @@ void FallOnto(TKSMyPlayer& hero, float x, float top) {
 }  // namespace
 
 TEST_F(HeroContacts, LandingOnATop) {
-  TBox& block = AddBox(SpriteKind::Solid, Collide::Platform, 400, 500, 200, 40);
+  TBox& block = AddBox(SpriteKind::Solid, CollideKind::Platform, 400, 500, 200, 40);
   FallOnto(*Hero, 420, 480);
   SetOnFootBody();
   ApplyPlayerContacts(*Hero, &block);
@@ -175,7 +175,7 @@ TEST_F(HeroContacts, LandingOnATop) {
 }
 
 TEST_F(HeroContacts, WallsPushTheHeroOutOnBothSides) {
-  TBox& wall = AddBox(SpriteKind::Solid, Collide::Wall, 400, 300, 40, 400);
+  TBox& wall = AddBox(SpriteKind::Solid, CollideKind::Wall, 400, 300, 40, 400);
   // Facing right, his right side inside the wall's left edge.
   Hero->WorldX = 370;
   Hero->X = 370;
@@ -194,7 +194,7 @@ TEST_F(HeroContacts, WallsPushTheHeroOutOnBothSides) {
 
 TEST_F(HeroContacts, LedgeGrabBesideATopCorner) {
   SetOnFoot(true);
-  TBox& block = AddBox(SpriteKind::Solid, Collide::Platform, 500, 400, 200, 100);
+  TBox& block = AddBox(SpriteKind::Solid, CollideKind::Platform, 500, 400, 200, 100);
   // Falling right past the block's left corner at (400, 350).
   Hero->WorldX = 390;
   Hero->WorldY = 360;
@@ -214,7 +214,7 @@ TEST_F(HeroContacts, LedgeGrabBesideATopCorner) {
 }
 
 TEST_F(HeroContacts, BarCaughtFromBelowOnFootButNotMounted) {
-  TBox& bar = AddBox(SpriteKind::Solid, Collide::HangingBar, 400, 200, 300, 20);
+  TBox& bar = AddBox(SpriteKind::Solid, CollideKind::HangingBar, 400, 200, 300, 20);
   for (bool onFoot : {true, false}) {
     SCOPED_TRACE(onFoot ? "on foot" : "mounted");
     SetOnFoot(onFoot);
@@ -240,8 +240,8 @@ TEST_F(HeroContacts, TrampolineAndHazardBounceAtTheirSpeeds) {
     float Speed;
     const char* Sound;
   } const cases[] = {
-      {"trampoline", SpriteKind::Solid, Collide::Trampoline, 20.5f, "player_trampoline.wav"},
-      {"hazard", SpriteKind::Animated, Collide::Hazard, 15.5f, "player_hit.wav"},
+      {"trampoline", SpriteKind::Solid, CollideKind::Trampoline, 20.5f, "player_trampoline.wav"},
+      {"hazard", SpriteKind::Animated, CollideKind::Hazard, 15.5f, "player_hit.wav"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Label);
@@ -266,7 +266,7 @@ TEST_F(HeroContacts, TrampolineAndHazardBounceAtTheirSpeeds) {
 }
 
 TEST_F(HeroContacts, RaisedDrawbridgeCannotBeStoodOnALoweredOneCan) {
-  TBox& bridge = AddBox(SpriteKind::Solid, Collide::Drawbridge, 400, 500, 200, 40);
+  TBox& bridge = AddBox(SpriteKind::Solid, CollideKind::Drawbridge, 400, 500, 200, 40);
   bridge.Angle = DrawbridgeRaisedAngle;
   FallOnto(*Hero, 420, 480);
   SetOnFootBody();

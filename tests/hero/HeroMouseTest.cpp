@@ -29,7 +29,7 @@ class HeroMouse : public THeroTest {
   }
   void PointAtEnemy(const std::string& name) {
     Hero->PointedSpriteType = SpriteKind::Patrol;
-    Hero->PointedCollideType = Collide::Harm10;
+    Hero->PointedCollideType = CollideKind::Harm10;
     Hero->PointedFrame = 0;
     Hero->PointedName = name;
   }
@@ -111,7 +111,7 @@ TEST_F(HeroMouse, ClickOnTheMountedHeroLeavesTheHorse) {
 }
 
 TEST_F(HeroMouse, ClickOnAnEnemyWalksUpAndStrikes) {
-  TBox& enemy = AddBox(SpriteKind::Patrol, Collide::Harm10, 700, 300, 60, 100, "Enemy");
+  TBox& enemy = AddBox(SpriteKind::Patrol, CollideKind::Harm10, 700, 300, 60, 100, "Enemy");
   PointAtEnemy("Enemy");
   EXPECT_EQ(HintAt(700, 300), "MouseSteering ATTACK");
   ClickAt(700, 300);
@@ -132,7 +132,7 @@ TEST_F(HeroMouse, ClickOnAnEnemyWalksUpAndStrikes) {
 }
 
 TEST_F(HeroMouse, ADestroyedTargetLeavesTheWalkGoing) {
-  AddBox(SpriteKind::Patrol, Collide::Harm10, 700, 300, 60, 100, "Gone");
+  AddBox(SpriteKind::Patrol, CollideKind::Harm10, 700, 300, 60, 100, "Gone");
   PointAtEnemy("Gone");
   SetOnFoot(true);
   ClickAt(700, 300);
