@@ -8,6 +8,7 @@
 #include "KSRunOptions.h"
 #include "KSUnit1.h"
 #include "game/KSCommands.h"
+#include "kit/KitArchive.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
   try {
     TForm1 form(parsed.Options, InstallGame);
     return form.Run();
+  } catch (const EKitDataFault& error) {
+    ReportError(DataFaultMessage(error.what()), nullptr);
+    return 1;
   } catch (const std::exception& error) {
     // Start-up failures (a missing configuration, an unreadable archive) end here.
     ReportError(error.what(), nullptr);

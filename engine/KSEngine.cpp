@@ -107,16 +107,20 @@ void TKSEngine::Startup() {
     SaveFolder = TemporarySaveFolder;
   } else {
     const std::string documents = TrimBlanks(SharedDocumentsFolder());
-    SaveFolder = (documents.empty() ? exeDir : documents) + "/Sentinel of Marisol";
+    SaveFolder = documents.empty() ? std::string() : documents + "/Sentinel of Marisol";
   }
+  const std::string preferred = SaveFolder;
   const bool throwawaySave = Options.Step != 0 && Options.SaveDir.empty();
   if (throwawaySave) {
     // Without a temporary folder the throwaway save stays in memory only (below).
     if (SaveFolder.empty()) SaveFolder = "/nonexistent/sentinel-step";
-  } else if (!EnsureFolder(SaveFolder)) {
-    // The executable's folder is the fallback when the documents folder cannot be used.
+  } else if (preferred.empty() || !EnsureFolder(SaveFolder)) {
+    // The executable's folder is the fallback when the documents folder cannot be used;
+    // the player is told where the game saves instead.
     SaveFolder = exeDir + "/Sentinel of Marisol";
-    EnsureFolder(SaveFolder);
+    const bool usable = EnsureFolder(SaveFolder);
+    std::cerr << "sentinel: " << (preferred.empty() ? "no home folder is known" : "cannot use " + preferred)
+              << "; " << (usable ? "saving to " + SaveFolder : "cannot create " + SaveFolder + " either") << '\n';
   }
   SavePath = SaveFolder + "/profiles.sav";
 
@@ -130,13 +134,15 @@ void TKSEngine::Startup() {
 
   // 5. Profiles, settings and high scores.
   Profiles = MakeOwned<TKSProfiles>(SavePath, *Streams, ProfileDefaultsOf(*this));
-  if (!Profiles->Load() && fs::exists(SavePath)) {
-    std::cerr << "sentinel: " << SavePath << " is damaged; starting with default profiles (the damaged file is kept as profiles.sav.bad)\n";
-  }
+  Profiles->RemoveStaleTemporaries();
+  Profiles->Load();
+  StartNotice = Profiles->LoadNotice();
+  if (!StartNotice.empty()) std::cerr << "sentinel: " << StartNotice << '\n';
 
   if (Options.Step != 0) {
     if (throwawaySave && TemporarySaveFolder.empty()) {
-      Profiles->WriteFile = [](const std::string&, std::span<const std::uint8_t>) { return true; };
+      Profiles->WriteFile = [](const std::string&, std::span<const std::uint8_t>, const TKitDurableWrite&,
+                               std::string*) { return true; };
     }
     PrepareStepProfile();
   }
@@ -304,7 +310,7 @@ void TKSEngine::LoadSoundArchive(const std::string& path, bool music) {
   std::vector<std::uint8_t> bytes;
   for (int i = 0; i < archive.RecordCount(); ++i) {
     const std::string key = archive.RecordKey(i);
-    if (!archive.ReadRecord(key, bytes)) continue;
+    if (!archive.ReadRecord(key, bytes)) throw EKitDataFault(KitRecordFault(archive, archive.LastError()));
     const std::string name = LowerCase(key);
     std::uint8_t kind = SoundKindMusic;
     if (!music) kind = name.find(".ogg") != std::string::npos ? SoundKindEffect : SoundKindPositional;
@@ -350,7 +356,8 @@ void TKSEngine::Shutdown() {
 
   // 2. Profiles.
   if (Profiles && !Profiles->Save()) {
-    std::cerr << "sentinel: the profiles could not be saved to " << SavePath << '\n';
+    std::cerr << "sentinel: the profiles could not be saved to " << SavePath << ": " << Profiles->LastSaveError()
+              << '\n';
   }
 
   // 3. Physics.

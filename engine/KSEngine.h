@@ -142,6 +142,9 @@ class TKSEngine {
   int SmallFont = -1;
   std::string ConfigPath;
   std::string SavePath;
+  // What start-up found that the player must be told (a restored or unreadable save);
+  // shown in a message box once the window is up.
+  std::string StartNotice;
   std::string FontCharset = "EastEurope";
   std::int16_t PanelCursor = 0;
   int DesktopWidth = 800;

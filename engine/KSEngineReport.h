@@ -9,6 +9,11 @@ class TKSEngine;
 
 // Standard error always; a message box as well when there is a window.
 void ReportError(const std::string& message, SDL_Window* window);
+// What the player is told when a record of the game's data is damaged.
+std::string DataFaultMessage(const std::string& fault);
+
+// A message box that warns without ending anything (standard error is the caller's).
+void ShowWarningBox(const std::string& message, SDL_Window* window);
 
 // A text file describing the engine at the end of a frame: a header (frame, command and
 // its tick, Paused, InTransition, profile), then one line per top-level sprite in draw

@@ -5,6 +5,7 @@
 
 #include "KSEngine.h"
 #include "KSEngineReport.h"
+#include "kit/KitArchive.h"
 #include "gui/KSBasicGUI.h"
 #include "kit/KitDevice.h"
 #include "kit/KitFonts.h"
@@ -104,6 +105,7 @@ void TForm1::FormCreate() {
   if (Installer) Installer(*Engine);
   Engine->Startup();
   if (Window) SDL_ShowWindow(Window);
+  if (!Engine->StartNotice.empty()) ShowWarningBox(Engine->StartNotice, Window);
 }
 
 void TForm1::FormDestroy() {
@@ -126,6 +128,11 @@ bool TForm1::Step() {
   }
   try {
     if (engine.Timer) engine.Timer->Idle();
+  } catch (const EKitDataFault& error) {
+    // Damaged data would only give black frames from here on: end as a missing archive does.
+    ReportError(DataFaultMessage(error.what()), Window);
+    ExitStatus = 1;
+    CloseRequested = true;
   } catch (const std::exception& error) {
     // As the application object does: report, then go on with the next frame.
     ReportError(error.what(), Window);

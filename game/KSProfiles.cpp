@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +20,7 @@
 
 #include "KSEngine.h"
 #include "KSUtils.h"
+#include "kit/KitArchive.h"
 #include "sound/KSSoundEngine.h"
 #include "streams/KSIniFile.h"
 #include "streams/KSPackedStreams.h"
@@ -124,16 +129,38 @@ bool PlausibleSaveText(std::string_view text) {
   return true;
 }
 
-enum class TReadResult { Read, Unreadable, TooLarge };
+enum class TReadResult { Read, Missing, Unreadable, TooLarge };
 
-TReadResult ReadSaveFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+// Reads a save file without ever opening anything but an ordinary file (a FIFO would
+// block the start for good); why tells what is wrong when it cannot be read.
+TReadResult ReadSaveFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& why) {
+  namespace fs = std::filesystem;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return TReadResult::Unreadable;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return TReadResult::Unreadable;
+  if (!fs::exists(fs::symlink_status(path, error))) return TReadResult::Missing;
+  const fs::file_status target = fs::status(path, error);
+  if (!fs::exists(target)) {
+    why = "it is a link to nothing";
+    return TReadResult::Unreadable;
+  }
+  if (fs::is_directory(target)) {
+    why = "it is a folder";
+    return TReadResult::Unreadable;
+  }
+  if (!fs::is_regular_file(target)) {
+    why = "it is not an ordinary file";
+    return TReadResult::Unreadable;
+  }
+  const auto size = fs::file_size(path, error);
+  if (error) {
+    why = error.message();
+    return TReadResult::Unreadable;
+  }
   if (size > TKSProfiles::MaxSaveBytes) return TReadResult::TooLarge;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return TReadResult::Unreadable;
+  if (!in) {
+    why = std::strerror(errno);
+    return TReadResult::Unreadable;
+  }
   // Read in pieces: the file may have grown since it was measured, and the reading stops
   // as soon as it is too large rather than taking in all of it.
   bytes.clear();
@@ -142,46 +169,58 @@ TReadResult ReadSaveFile(const std::string& path, std::vector<std::uint8_t>& byt
     bytes.insert(bytes.end(), piece.data(), piece.data() + in.gcount());
     if (bytes.size() > TKSProfiles::MaxSaveBytes) return TReadResult::TooLarge;
   }
-  return in.bad() ? TReadResult::Unreadable : TReadResult::Read;
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
+  if (in.bad()) {
+    why = "it cannot be read to the end";
+    return TReadResult::Unreadable;
   }
-  return true;
+  return TReadResult::Read;
 }
 
-// Makes a finished rename survive a power cut. Some file systems cannot sync a folder;
-// the new file is in place either way, so a failure here is not a failed save.
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// The save text opens with its own check: a CRC-32 of everything after it, written
+// first so that no single damaged cipher block can both change the profiles and hide
+// the check. Readers without it see one more section and ignore it.
+constexpr std::string_view kCheckHead = "[CHECKSUM]\nCrc32=";
+constexpr std::string_view kCheckTail = "\n\n";
+constexpr std::string_view kCheckSection = "CHECKSUM";
+constexpr std::string_view kCheckKey = "Crc32";
+constexpr std::size_t kCrcDigits = 8;
+constexpr int kHexBase = 16;
+
+std::uint32_t TextCrc(std::string_view text) {
+  return KitCrc32(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-// Removes the temporary file unless the rename took it.
-class TTemporaryFile {
- public:
-  explicit TTemporaryFile(std::string path) : path_(std::move(path)) {}
-  ~TTemporaryFile() {
-    if (!kept_) ::unlink(path_.c_str());
-  }
-  TTemporaryFile(const TTemporaryFile&) = delete;
-  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
-  void Keep() { kept_ = true; }
+std::string WithCheck(const std::string& text) {
+  char digits[kCrcDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08X", TextCrc(text));
+  return std::string(kCheckHead) + digits + std::string(kCheckTail) + text;
+}
 
- private:
-  std::string path_;
-  bool kept_ = false;
-};
+// False when the text carries a check that does not hold; text without one (saves
+// written before the check existed) passes.
+bool CheckHolds(std::string_view text, const TKSIniFile& ini) {
+  if (!ini.ValueExists(kCheckSection, kCheckKey)) return true;
+  const std::size_t headSize = kCheckHead.size() + kCrcDigits + kCheckTail.size();
+  if (text.size() < headSize || text.substr(0, kCheckHead.size()) != kCheckHead ||
+      text.substr(kCheckHead.size() + kCrcDigits, kCheckTail.size()) != kCheckTail)
+    return false;
+  const std::string_view digits = text.substr(kCheckHead.size(), kCrcDigits);
+  std::uint32_t stored = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), stored, kHexBase);
+  if (error != std::errc() || end != digits.data() + digits.size()) return false;
+  return stored == TextCrc(text.substr(headSize));
+}
+
+// When a file was last written, for telling the player which save came back.
+std::string WrittenAt(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "at an unknown time";
+  std::tm local{};
+  ::localtime_r(&info.st_mtime, &local);
+  char text[64];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return std::string("on ") + text;
+}
 
 }  // namespace
 
@@ -210,26 +249,9 @@ bool AcceleratedRendererAvailable() {
   return false;
 }
 
-bool WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes,
-                      const std::function<void()>& beforeRename) {
-  std::string temporaryPath = path + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(temporaryPath.data());
-  if (fd < 0) return false;
-  TTemporaryFile temporary(temporaryPath);
-  bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  written = (::close(fd) == 0) && written;
-  if (!written) return false;
-  if (beforeRename) beforeRename();
-  if (std::rename(temporaryPath.c_str(), path.c_str()) != 0) return false;
-  temporary.Keep();
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  SyncFolder(folder.empty() ? "." : folder);
-  return true;
-}
-
 TKSProfiles::TKSProfiles(std::string savePath, const TPackedStreams& streams, TKSProfileDefaults defaults,
                          TKSRendererProbe rendererProbe, TKSVolumeSource volumeSource)
-    : WriteFile([](const std::string& path, std::span<const std::uint8_t> bytes) { return WriteFileDurably(path, bytes); }),
+    : WriteFile(KitWriteFileDurably),
       savePath_(std::move(savePath)),
       streams_(streams),
       defaults_(defaults),
@@ -276,25 +298,75 @@ bool TKSProfiles::ProbeRenderer() const {
   }
 }
 
-bool TKSProfiles::Load() {
+TKSProfiles::TFileState TKSProfiles::LoadFile(const std::string& path, std::string& why) {
   ApplyDefaults();
   std::vector<std::uint8_t> bytes;
-  switch (ReadSaveFile(savePath_, bytes)) {
+  switch (ReadSaveFile(path, bytes, why)) {
+    case TReadResult::Missing:
+      return TFileState::Missing;
     case TReadResult::Unreadable:
-      return false;
+      return TFileState::Unreadable;
     case TReadResult::TooLarge:
-      KeepDamagedCopy();
-      return false;
+      why = "it is far too large for a save";
+      return TFileState::Damaged;
     case TReadResult::Read:
       break;
   }
-  if (LoadFromBytes(bytes)) return true;
-  KeepDamagedCopy();
-  return false;
+  if (LoadFromBytes(bytes)) return TFileState::Loaded;
+  why = damage_;
+  return TFileState::Damaged;
+}
+
+bool TKSProfiles::Load() {
+  loadNotice_.clear();
+  saveRefused_.clear();
+  replaceNewestInPlace_ = false;
+  std::string why;
+  const TFileState newest = LoadFile(savePath_, why);
+  if (newest == TFileState::Loaded) return true;
+
+  std::string notice;
+  if (newest == TFileState::Damaged) {
+    notice = savePath_ + " is damaged (" + why + ")";
+    std::string copyWhy;
+    if (KeepDamagedCopy(savePath_, copyWhy)) {
+      notice += "; it is kept as " + savePath_ + ".bad.";
+      replaceNewestInPlace_ = true;
+    } else {
+      notice += " and no copy of it can be made (" + copyWhy + ").";
+      saveRefused_ = savePath_ + " is damaged and could not be copied aside";
+    }
+  } else if (newest == TFileState::Unreadable) {
+    notice = savePath_ + " cannot be read (" + why + ").";
+    saveRefused_ = savePath_ + " could not be read";
+  }
+
+  const std::string previous = PreviousPath();
+  const std::string previousWritten = WrittenAt(previous);
+  std::string previousWhy;
+  const TFileState older = LoadFile(previous, previousWhy);
+  if (older == TFileState::Loaded) {
+    if (newest == TFileState::Missing) notice = savePath_ + " is missing.";
+    notice += " The previous save " + previous + ", written " + previousWritten + ", was restored.";
+  } else {
+    ApplyDefaults();
+    if (older == TFileState::Damaged) {
+      std::string copyWhy;
+      notice += " The previous save " + previous + " is damaged too (" + previousWhy + ")";
+      notice += KeepDamagedCopy(previous, copyWhy) ? "; it is kept as " + previous + ".bad." : ".";
+    } else if (older == TFileState::Unreadable) {
+      notice += " The previous save " + previous + " cannot be read either (" + previousWhy + ").";
+    }
+    if (!notice.empty()) notice += " Starting with no profiles.";
+  }
+  if (!saveRefused_.empty()) notice += " Nothing will be saved over it; move it away to save again.";
+  loadNotice_ = TrimBlanks(notice);
+  return older == TFileState::Loaded;
 }
 
 bool TKSProfiles::LoadFromBytes(std::span<const std::uint8_t> bytes) {
   ApplyDefaults();
+  damage_ = "it is far too large for a save";
   if (bytes.size() > MaxSaveBytes) return false;
   std::string text;
   try {
@@ -303,22 +375,29 @@ bool TKSProfiles::LoadFromBytes(std::span<const std::uint8_t> bytes) {
     container.Key = streams_.Key;
     container.LoadFromBytes(bytes);
     const std::string name = StreamName();
+    damage_ = "it holds no " + name;
     if (!container.HasStream(name)) return false;
     text = container.GetText(name);
   } catch (const std::exception&) {
+    damage_ = "it is not a save file of this game";
     return false;
   }
   return LoadText(text);
 }
 
 bool TKSProfiles::LoadText(std::string_view text) {
+  damage_ = "its text is far too long for a save";
   if (!PlausibleSaveText(text)) return false;
   TKSIniFile ini;
   try {
     ini.Parse(text);
-  } catch (const EIniFormat&) {
+  } catch (const EIniFormat& error) {
+    damage_ = "its text is broken at line " + std::to_string(error.Line());
     return false;
   }
+  damage_ = "its checksum does not match its contents";
+  if (!CheckHolds(text, ini)) return false;
+  damage_.clear();
 
   ProfilesCount = std::clamp(ini.ReadInteger(kProfilesSection, "ProfilesCount", 0), 0, MaxProfiles);
   ActualProfile = ini.ReadInteger(kProfilesSection, "ActualProfile", -1);
@@ -410,7 +489,7 @@ std::string TKSProfiles::BuildText() const {
     for (int t = 1; t <= TTrophies::Count; ++t) ini.WriteBool(section, TrophyKey(t), profile.Trophy[t]);
     text += ini.ToText();
   }
-  return text;
+  return WithCheck(text);
 }
 
 std::optional<std::vector<std::uint8_t>> TKSProfiles::SaveToBytes() {
@@ -427,15 +506,46 @@ std::optional<std::vector<std::uint8_t>> TKSProfiles::SaveToBytes() {
 }
 
 bool TKSProfiles::Save() {
+  saveError_.clear();
+  if (!saveRefused_.empty()) {
+    saveError_ = "nothing saved: " + saveRefused_ + " at start-up and is left as it is";
+    return false;
+  }
   const auto bytes = SaveToBytes();
-  if (!bytes || !WriteFile) return false;
-  return WriteFile(savePath_, *bytes);
+  if (!bytes) {
+    saveError_ = "the save text cannot be built";
+    return false;
+  }
+  if (!WriteFile) {
+    saveError_ = "there is no way to write files";
+    return false;
+  }
+  TKitDurableWrite options;
+  if (!replaceNewestInPlace_ && MayReplacePrevious()) options.PreviousPath = PreviousPath();
+  if (!WriteFile(savePath_, *bytes, options, &saveError_)) {
+    if (saveError_.empty()) saveError_ = "the file cannot be written";
+    return false;
+  }
+  replaceNewestInPlace_ = false;
+  return true;
 }
 
-void TKSProfiles::KeepDamagedCopy() const {
-  // Best effort: the load has failed already, and the file itself stays as it is.
+int TKSProfiles::RemoveStaleTemporaries() const { return KitRemoveStaleTemporaries(savePath_); }
+
+bool TKSProfiles::MayReplacePrevious() const {
+  // Only an ordinary file the game can read gives way; anything else is left alone.
+  namespace fs = std::filesystem;
+  const std::string previous = PreviousPath();
   std::error_code error;
-  std::filesystem::copy_file(savePath_, savePath_ + ".bad", std::filesystem::copy_options::overwrite_existing, error);
+  if (!fs::exists(fs::symlink_status(previous, error))) return true;
+  return fs::is_regular_file(fs::status(previous, error)) && ::access(previous.c_str(), R_OK) == 0;
+}
+
+bool TKSProfiles::KeepDamagedCopy(const std::string& path, std::string& why) const {
+  std::error_code error;
+  std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, error);
+  if (error) why = error.message();
+  return !error;
 }
 
 TProfile* TKSProfiles::SelectProfile(int index) {

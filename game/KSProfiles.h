@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/KSJourney.h"
+#include "kit/KitFiles.h"
 
 class TPackedStreams;
 class TKSEngine;
@@ -84,13 +85,6 @@ using TKSRendererProbe = std::function<bool()>;
 // True when SDL offers an accelerated render driver (asks SDL; creates no window).
 bool AcceleratedRendererAvailable();
 
-// Writes bytes to path so that, whatever happens, path holds either its old contents
-// or the new ones, whole: a temporary file beside it is written, flushed to disk and
-// renamed over path, then the folder is flushed. BeforeRename runs between the flush
-// and the rename (tests stop the process there). Returns false on any failure, and
-// then path is untouched and the temporary file removed.
-bool WriteFileDurably(const std::string& path, std::span<const std::uint8_t> bytes,
-                      const std::function<void()>& beforeRename = {});
 
 class TKSProfiles {
  public:
@@ -101,7 +95,8 @@ class TKSProfiles {
   // A save file larger than this is taken as damaged (ample for MaxProfiles profiles).
   static constexpr std::size_t MaxSaveBytes = 4u << 20;
 
-  using TFileWriter = std::function<bool(const std::string& path, std::span<const std::uint8_t> bytes)>;
+  using TFileWriter = std::function<bool(const std::string& path, std::span<const std::uint8_t> bytes,
+                                         const TKitDurableWrite& options, std::string* error)>;
 
   // streams: the engine's container; its Key enciphers the save (written enciphered,
   // not compressed). It must outlive the store and is never changed by it.
@@ -111,13 +106,24 @@ class TKSProfiles {
   TKSProfiles(const TKSProfiles&) = delete;
   TKSProfiles& operator=(const TKSProfiles&) = delete;
 
-  // Reads the save file. False when there is none, it cannot be read or it is damaged:
-  // then the settings are the defaults and there are no profiles; a damaged file stays
-  // as it is and a copy is kept beside it as "<save>.bad".
+  // Reads the save file, or its previous generation ("<save>.1") when the newest one is
+  // missing, damaged or unreadable. False when neither loads: then the settings are the
+  // defaults and there are no profiles. A damaged file stays as it is and a copy is
+  // kept beside it as "<file>.bad". LoadNotice() tells what the player should know.
   bool Load();
-  // Writes the save file; false when the text cannot be built or written (the previous
-  // file is then left untouched).
+  // Writes the save file, keeping the one it replaces as "<save>.1". False when the
+  // text cannot be built or written, or when the newest save could not be read (or a
+  // damaged one could not be copied aside): nothing is then written over it.
+  // LastSaveError() says why.
   bool Save();
+  // What the last Load found that the player should be told (a restored previous save,
+  // a damaged or unreadable file); empty when all was well or there was no save yet.
+  const std::string& LoadNotice() const { return loadNotice_; }
+  // Why the last Save failed; empty after a successful one.
+  const std::string& LastSaveError() const { return saveError_; }
+  // Removes the temporary files of saves cut short by a killed process.
+  int RemoveStaleTemporaries() const;
+  std::string PreviousPath() const { return savePath_ + ".1"; }
   // Loads from the bytes of a save file instead of the file (same rules as Load).
   bool LoadFromBytes(std::span<const std::uint8_t> bytes);
   // The save file's bytes as Save would write them; nullopt when they cannot be built.
@@ -169,7 +175,13 @@ class TKSProfiles {
   bool ProbeRenderer() const;
   bool LoadText(std::string_view text);
   std::string BuildText() const;
-  void KeepDamagedCopy() const;
+  enum class TFileState { Missing, Loaded, Damaged, Unreadable };
+  // Reads and loads one generation; why says what is wrong with it.
+  TFileState LoadFile(const std::string& path, std::string& why);
+  // Copies a damaged file to "<path>.bad"; false when the copy cannot be made.
+  bool KeepDamagedCopy(const std::string& path, std::string& why) const;
+  // Whether the previous generation may be replaced by the newest save.
+  bool MayReplacePrevious() const;
   // The save's stream: the file's name with the extension ".ini".
   std::string StreamName() const;
 
@@ -178,4 +190,14 @@ class TKSProfiles {
   TKSProfileDefaults defaults_;
   TKSRendererProbe rendererProbe_;
   TKSVolumeSource volumeSource_;
+  std::string loadNotice_;
+  std::string saveError_;
+  // Why the last LoadFromBytes failed.
+  std::string damage_;
+  // Set when the newest save could not be read or could not be kept aside: saving
+  // would write over what may be the player's only copy.
+  std::string saveRefused_;
+  // The newest save was damaged and is kept as .bad: the next save replaces it without
+  // pushing it into the previous generation's place.
+  bool replaceNewestInPlace_ = false;
 };

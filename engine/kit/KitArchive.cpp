@@ -1,17 +1,17 @@
 #include "kit/KitArchive.h"
 
+#include "kit/KitFiles.h"
+
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -74,6 +74,10 @@ std::uint32_t KitCrc32(std::span<const std::uint8_t> bytes) {
     done += chunk;
   }
   return static_cast<std::uint32_t>(crc);
+}
+
+std::string KitRecordFault(const TKitArchive& archive, const std::string& why) {
+  return (archive.FileName.empty() ? std::string("(archive in memory)") : archive.FileName) + ": " + why;
 }
 
 // Where the archive's bytes come from: an open file or a buffer.
@@ -381,32 +385,9 @@ bool TKitArchive::Save() {
   }
   for (std::size_t i = 0; i < 8; ++i) image[12 + i] = static_cast<std::uint8_t>(directoryOffset >> (8 * i));
 
-  // Temporary file beside the target, so the rename stays on one file system.
-  std::string tempName = FileName + ".XXXXXX";
-  const int fd = mkstemp(tempName.data());
-  if (fd < 0) return Fail("Archive " + Quoted(FileName) + " cannot be written: " + std::strerror(errno) + ".");
-  TFilePtr out(fdopen(fd, "wb"));
-  if (!out) {
-    ::close(fd);
-    std::remove(tempName.c_str());
-    return Fail("Archive " + Quoted(FileName) + " cannot be written.");
-  }
-  const bool ok = std::fwrite(image.data(), 1, image.size(), out.get()) == image.size() &&
-                  std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
-  const int closeResult = std::fclose(out.release());
-  if (!ok || closeResult != 0) {
-    std::remove(tempName.c_str());
-    return Fail("Archive " + Quoted(FileName) + " cannot be written: " + std::strerror(errno) + ".");
-  }
-  // mkstemp makes the file private; an archive is ordinary data.
-  const mode_t mask = umask(0);
-  umask(mask);
-  chmod(tempName.c_str(), 0666 & ~mask);
-  if (std::rename(tempName.c_str(), FileName.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    std::remove(tempName.c_str());
-    return Fail("Archive " + Quoted(FileName) + " cannot be replaced: " + why + ".");
-  }
+  std::string why;
+  if (!KitWriteFileDurably(FileName, image, {}, &why))
+    return Fail("Archive " + Quoted(FileName) + " cannot be written: " + why + ".");
 
   // Continue on the file just written.
   auto source = std::make_unique<TSource>();

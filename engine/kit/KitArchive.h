@@ -12,10 +12,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Raised when a record an archive holds cannot be used: its bytes fail their check or
+// do not decode. The message names the archive and the record.
+class EKitDataFault : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 enum class TKitArchiveMode {
   Update,    // open an existing archive or create an empty one; can be saved
@@ -94,3 +102,6 @@ private:
 };
 
 std::uint32_t KitCrc32(std::span<const std::uint8_t> bytes);
+
+// "<archive file>: <why>", for the fault of one of its records.
+std::string KitRecordFault(const TKitArchive& archive, const std::string& why);

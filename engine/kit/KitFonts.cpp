@@ -105,13 +105,17 @@ int TKitFonts::LoadFromArchive(TKitArchive& archive, std::string_view descriptio
   std::vector<std::uint8_t> xml;
   if (!archive.ReadRecord(key, xml)) {
     FLastError = "Font description: " + archive.LastError();
+    if (archive.IndexOf(key) >= 0) throw EKitDataFault(KitRecordFault(archive, FLastError));
     return -1;
   }
   if (!FImages.Find(imageName) && !FImages.LoadFromArchive(archive, imageName)) {
     FLastError = "Font picture: " + FImages.LastError();
     return -1;
   }
-  return LoadFromXml(std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()), imageName);
+  const int index = LoadFromXml(std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()), imageName);
+  // The picture is there, so a description that does not read is a damaged record.
+  if (index < 0) throw EKitDataFault(KitRecordFault(archive, "Record \"" + std::string(key) + "\": " + FLastError));
+  return index;
 }
 
 int TKitFonts::LoadFromXml(std::string_view xml, const std::string& imageName) {

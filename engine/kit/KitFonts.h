@@ -65,7 +65,9 @@ public:
 
   // description: "archive path | key" of the XML record (a bare key works too);
   // imageName: the glyph picture, taken from the image list or, when not there yet,
-  // loaded from the archive by that key. Returns the font index, -1 on failure.
+  // loaded from the archive by that key. Returns the font index, -1 when a record is
+  // missing; a description or picture record that is there but damaged raises
+  // EKitDataFault.
   int LoadFromArchive(TKitArchive& archive, std::string_view description, const std::string& imageName);
   // Same with the XML text at hand; the picture must be in the image list.
   int LoadFromXml(std::string_view xml, const std::string& imageName);

@@ -74,13 +74,17 @@ void TKitImages::RebuildIndex() {
 
 TKitImage* TKitImages::LoadFromArchive(TKitArchive& archive, const std::string& key) {
   std::vector<std::uint8_t> bytes;
-  if (!archive.ReadRecord(key, bytes)) {
+  if (archive.IndexOf(key) < 0) {
+    archive.ReadRecord(key, bytes);
     FLastError = archive.LastError();
     return nullptr;
   }
+  if (!archive.ReadRecord(key, bytes)) throw EKitDataFault(KitRecordFault(archive, archive.LastError()));
   int patternWidth = 0, patternHeight = 0;
   archive.PatternSize(key, patternWidth, patternHeight);
-  return LoadFromMemory(key, bytes, patternWidth, patternHeight);
+  TKitImage* image = LoadFromMemory(key, bytes, patternWidth, patternHeight);
+  if (!image) throw EKitDataFault(KitRecordFault(archive, FLastError));
+  return image;
 }
 
 TKitImage* TKitImages::LoadFromMemory(const std::string& name, std::span<const std::uint8_t> bytes, int patternWidth,

@@ -56,7 +56,8 @@ public:
 
   // Loads the image record key (a PNG) with its pattern size. The image is named
   // by the key; an image of that name already in the list is replaced in place.
-  // nullptr on failure (LastError says why).
+  // nullptr when the archive has no such record (LastError says so); a record that is
+  // there but fails its check or does not decode raises EKitDataFault.
   TKitImage* LoadFromArchive(TKitArchive& archive, const std::string& key);
   // Same from encoded bytes (PNG); pattern size 0 means the whole picture.
   TKitImage* LoadFromMemory(const std::string& name, std::span<const std::uint8_t> bytes, int patternWidth,

@@ -592,7 +592,9 @@ std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> packed, std::
     ReadPtLengths(in, p, kNP, kPBits, -1);
     for (; blockCodes > 0 && produced < originalSize; --blockCodes) {
       const int symbol = c.Decode(in);
-      if (symbol < 0) Corrupt();
+      // Stop at once when the input has run out, rather than expanding zero padding up
+      // to the claimed length first.
+      if (symbol < 0 || in.Overrun()) Corrupt();
       if (symbol < 256) {
         if (produced == out.size()) out.resize(std::min(originalSize, out.size() * 2));
         out[produced++] = static_cast<std::uint8_t>(symbol);

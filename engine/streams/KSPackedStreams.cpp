@@ -1,8 +1,5 @@
 #include "KSPackedStreams.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -18,6 +15,7 @@
 
 #include "KSBlowfish.h"
 #include "KSLh5.h"
+#include "kit/KitFiles.h"
 
 #ifndef SENTINEL_CONTAINER_KEY
 #error "SENTINEL_CONTAINER_KEY must be set by the build"
@@ -292,29 +290,9 @@ void TPackedStreams::LoadFromFile(const std::string& path) {
 
 void TPackedStreams::SaveToFile(const std::string& path) const {
   const Bytes file = SaveToBytes();
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) {
-    throw std::filesystem::filesystem_error("Cannot create file", path, std::error_code(errno, std::generic_category()));
-  }
-  std::size_t written = 0;
-  int error = 0;
-  while (written < file.size()) {
-    const ssize_t n = ::write(fd, file.data() + written, file.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = errno;
-      break;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  // mkstemp creates the file private; a container is an ordinary file.
-  if (error == 0 && ::chmod(temporary.c_str(), 0644) != 0) error = errno;
-  if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    throw std::filesystem::filesystem_error("Cannot write file", path, std::error_code(error, std::generic_category()));
+  std::string why;
+  if (!KitWriteFileDurably(path, file, {}, &why)) {
+    throw std::filesystem::filesystem_error("Cannot write file: " + why, path,
+                                            std::make_error_code(std::errc::io_error));
   }
 }

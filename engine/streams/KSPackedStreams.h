@@ -67,8 +67,8 @@ class TPackedStreams {
   // Loading replaces the list only when the whole file is valid; on ECorruptFile the
   // list is left as it was. An unopenable file raises std::filesystem::filesystem_error.
   void LoadFromFile(const std::string& path);
-  // Writes to a temporary file beside path, then renames it over path, so a failed
-  // save leaves the previous file intact. Raises std::filesystem::filesystem_error.
+  // Writes durably (KitWriteFileDurably), so a failed save leaves the previous file
+  // intact. Raises std::filesystem::filesystem_error.
   void SaveToFile(const std::string& path) const;
   void LoadFromStream(std::istream& in);
   void SaveToStream(std::ostream& out) const;

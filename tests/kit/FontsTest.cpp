@@ -117,6 +117,21 @@ TEST_F(TKitFontsTest, BadDescriptionsAreRefused) {
   EXPECT_EQ(Fonts.Count(), 0);
 }
 
+TEST_F(TKitFontsTest, ADescriptionRecordThatDoesNotReadIsADataFault) {
+  const std::string broken = "<font size=\"1\" lineheight=\"x2\" ascent=\"1\"/>";
+  ASSERT_TRUE(Archive.WriteRecord("Broken.xml", std::vector<std::uint8_t>(broken.begin(), broken.end()), KitRecordFile));
+  Archive.FileName = "data/images.ksdb";
+  try {
+    Fonts.LoadFromArchive(Archive, "data/images.ksdb | Broken.xml", "Test_Font.font");
+    ADD_FAILURE() << "a broken description loaded";
+  } catch (const EKitDataFault& fault) {
+    const std::string what = fault.what();
+    EXPECT_NE(what.find("Broken.xml"), std::string::npos) << what;
+    EXPECT_NE(what.find("data/images.ksdb"), std::string::npos) << what;
+  }
+  EXPECT_EQ(Fonts.Count(), 0);
+}
+
 TEST(KitUtf8, DecodesCodePointsAndReplacesMalformedBytes) {
   const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xFF\xC3";
   std::vector<char32_t> codes;

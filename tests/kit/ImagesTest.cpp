@@ -3,6 +3,9 @@
 #include "kit/KitArchive.h"
 #include "kit/KitImages.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 class TKitImagesTest : public TKitDeviceTest {
@@ -73,8 +76,13 @@ TEST_F(TKitImagesTest, BadPicturesAreRefusedWithAReason) {
   const std::string garbage = "\x89PNG but not really";
   ASSERT_TRUE(archive.WriteRecord("bad.engine", std::vector<std::uint8_t>(garbage.begin(), garbage.end()),
                                   KitRecordImage, 4, 4));
-  EXPECT_EQ(Images.LoadFromArchive(archive, "bad.engine"), nullptr);
-  EXPECT_NE(Images.LastError().find("bad.engine"), std::string::npos);
+  // A record that is there but does not decode is damaged data, not a missing picture.
+  try {
+    Images.LoadFromArchive(archive, "bad.engine");
+    ADD_FAILURE() << "a damaged picture loaded";
+  } catch (const EKitDataFault& fault) {
+    EXPECT_NE(std::string(fault.what()).find("bad.engine"), std::string::npos) << fault.what();
+  }
   EXPECT_EQ(Images.LoadFromArchive(archive, "absent.engine"), nullptr);
   EXPECT_FALSE(Images.LastError().empty());
 
@@ -123,4 +131,38 @@ TEST(KitImagesLifetime, ImagesMayOutliveOrPredeceaseTheirDevice) {
   device.reset();  // textures go with the renderer
   EXPECT_EQ(image->Texture(), nullptr);
   images.reset();
+}
+
+TEST_F(TKitImagesTest, ADamagedRecordRaisesADataFaultNamingTheRecordAndTheArchive) {
+  const std::string path = (std::filesystem::temp_directory_path() / "kit-images-damaged.ksdb").string();
+  {
+    TKitArchive archive;
+    archive.FileName = path;
+    TKitSurfacePtr picture = MakeSurface(32, 32, KitColor(10, 200, 30));
+    ASSERT_TRUE(archive.WriteRecord("logo.image", EncodePng(*picture), KitRecordImage, 0, 0, false));
+    ASSERT_TRUE(archive.Save()) << archive.LastError();
+  }
+  for (const std::uint8_t noise : {0x01, 0x5A, 0xFF}) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    // Inside the record's bytes, past the PNG signature.
+    file.seekg(20 + 30);
+    const char old = static_cast<char>(file.get());
+    file.seekp(20 + 30);
+    file.put(static_cast<char>(old ^ noise));
+    file.close();
+    TKitArchive archive;
+    archive.FileName = path;
+    archive.OpenMode = TKitArchiveMode::ReadOnly;
+    ASSERT_TRUE(archive.Open()) << archive.LastError();
+    try {
+      Images.LoadFromArchive(archive, "logo.image");
+      ADD_FAILURE() << "a damaged record loaded";
+    } catch (const EKitDataFault& fault) {
+      const std::string what = fault.what();
+      EXPECT_NE(what.find("\"logo.image\""), std::string::npos) << what;
+      EXPECT_NE(what.find(path), std::string::npos) << what;
+    }
+    EXPECT_EQ(Images.Find("logo.image"), nullptr);
+  }
+  std::filesystem::remove(path);
 }

@@ -181,7 +181,8 @@ class ProfilesFailedSave : public ::testing::Test {
 
 TEST_F(ProfilesFailedSave, WhenTheWriterFails) {
   int calls = 0;
-  f.Store.WriteFile = [&calls](const std::string&, std::span<const std::uint8_t>) { return ++calls, false; };
+  f.Store.WriteFile = [&calls](const std::string&, std::span<const std::uint8_t>, const TKitDurableWrite&,
+                                std::string*) { return ++calls, false; };
   EXPECT_FALSE(f.Store.Save());
   EXPECT_EQ(calls, 1);
   ExpectOldFileKept();
@@ -191,7 +192,8 @@ TEST_F(ProfilesFailedSave, WhenTheContainerCannotBeBuilt) {
   // A key of 256 bytes cannot encipher anything.
   f.Streams.Key = std::string(256, 'k');
   int calls = 0;
-  f.Store.WriteFile = [&calls](const std::string&, std::span<const std::uint8_t>) { return ++calls, true; };
+  f.Store.WriteFile = [&calls](const std::string&, std::span<const std::uint8_t>, const TKitDurableWrite&,
+                                std::string*) { return ++calls, true; };
   EXPECT_FALSE(f.Store.Save());
   EXPECT_EQ(calls, 0);
   f.Streams.Key = DefaultContainerKey();
@@ -237,8 +239,11 @@ TEST(ProfilesKilledSave, KilledBetweenWriteAndRenameLeavesTheOldFile) {
   TProfilesFixture f;
   const auto before = GoodSave(f);
   ASSERT_TRUE(f.Store.CreateProfile("Cid"));
-  f.Store.WriteFile = [](const std::string& path, std::span<const std::uint8_t> bytes) {
-    return WriteFileDurably(path, bytes, [] { ::raise(SIGKILL); });
+  f.Store.WriteFile = [](const std::string& path, std::span<const std::uint8_t> bytes,
+                         const TKitDurableWrite& options, std::string* error) {
+    TKitDurableWrite killed = options;
+    killed.BeforeRename = [] { ::raise(SIGKILL); };
+    return KitWriteFileDurably(path, bytes, killed, error);
   };
   const int status = RunInChild([&] { f.Store.Save(); });
   ASSERT_TRUE(WIFSIGNALED(status));

@@ -63,7 +63,8 @@ TEST(ProfilesSave, WritesTheSectionsAndKeysInOrder) {
   ASSERT_TRUE(f.Store.Save());
   const std::string text = UnpackSaveText(ReadBytes(f.SavePath));
   const TKSIniFile ini = TKSIniFile::FromText(text);
-  const std::vector<std::string> sections = {"PROFILES", "GENERAL", "HIGHSCORES GAME1", "Profile_0"};
+  // The save's own check comes first, then the sections in their order.
+  const std::vector<std::string> sections = {"CHECKSUM", "PROFILES", "GENERAL", "HIGHSCORES GAME1", "Profile_0"};
   EXPECT_EQ(ini.ReadSections(), sections);
   EXPECT_EQ(ini.ReadSection("PROFILES"), (std::vector<std::string>{"ProfilesCount", "ActualProfile"}));
   EXPECT_EQ(ini.ReadSection("GENERAL"), (std::vector<std::string>{"Fullscreen", "VSync", "Widescreen", "CustomCursors",
