@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds every libFuzzer target with clang in a build folder of its own and runs each for
 # a bounded time (default 15 s) from its seed corpus. Seeds come from the seeds.sh helper
-# of each fuzz/ folder that has one. Without clang it says so and succeeds. A crash, leak,
+# of each fuzz/ folder that has one and from the corpus kept in fuzz/<folder>/corpus/. Without clang it says so and succeeds. A crash, leak,
 # timeout or failed check makes the script fail, printing the log and keeping the input
 # in the work folder.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     no TARGET: every fuzz_* target
@@ -54,6 +54,15 @@ for helper in "$root"/fuzz/*/seeds.sh; do
     tail -n 40 "$work/seeds.log"
     exit 1
   fi
+done
+
+# The kept corpus of each target (fuzz/<folder>/corpus/<target>/, minimised from long
+# runs) starts the short runs where the long ones ended.
+for target in "${targets[@]}"; do
+  mkdir -p "$work/$target"
+  for kept in "$root"/fuzz/*/corpus/"$target"; do
+    [ -d "$kept" ] && cp "$kept"/* "$work/$target"/ 2>/dev/null || true
+  done
 done
 
 status=0

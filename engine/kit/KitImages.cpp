@@ -44,6 +44,15 @@ bool PlausiblePngSize(std::span<const std::uint8_t> bytes, std::string& why) {
   return true;
 }
 
+// The image library's name of the picture's format, nullptr unless PNG or JPEG.
+const char* PictureFormat(std::span<const std::uint8_t> bytes) {
+  static constexpr std::uint8_t Png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr std::uint8_t Jpeg[3] = {0xFF, 0xD8, 0xFF};
+  if (bytes.size() >= sizeof Png && std::equal(std::begin(Png), std::end(Png), bytes.begin())) return "PNG";
+  if (bytes.size() >= sizeof Jpeg && std::equal(std::begin(Jpeg), std::end(Jpeg), bytes.begin())) return "JPG";
+  return nullptr;
+}
+
 }  // namespace
 
 SDL_Rect TKitImage::PatternRect(int pattern) const {
@@ -98,8 +107,15 @@ TKitImage* TKitImages::LoadFromMemory(const std::string& name, std::span<const s
     FLastError = "Image \"" + name + "\" cannot be decoded: " + why + ".";
     return nullptr;
   }
+  // Only the two picture formats the game's data uses: every other decoder of the image
+  // library would be one more reader of outside bytes.
+  const char* format = PictureFormat(bytes);
+  if (!format) {
+    FLastError = "Image \"" + name + "\" cannot be decoded: it is neither a PNG nor a JPEG picture.";
+    return nullptr;
+  }
   TKitRWopsPtr stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  TKitSurfacePtr decoded(stream ? IMG_Load_RW(stream.get(), 0) : nullptr);
+  TKitSurfacePtr decoded(stream ? IMG_LoadTyped_RW(stream.get(), 0, format) : nullptr);
   if (!decoded) {
     FLastError = "Image \"" + name + "\" cannot be decoded: " + IMG_GetError();
     return nullptr;

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Seeds of the archive and XML readers: an archive made by ksdb with a plain record and
+# Seeds of the archive, XML and image readers: an archive made by ksdb with a plain record and
 # a picture record, and a font description in the form fontbake writes.
-#   fuzz/kitarchive/seeds.sh BUILD OUT     writes OUT/fuzz_kitarchive/, OUT/fuzz_kitxml/; builds ksdb in BUILD
+#   fuzz/kitarchive/seeds.sh BUILD OUT     writes OUT/fuzz_kitarchive/, OUT/fuzz_kitxml/, OUT/fuzz_kitimage/;
+#                                          builds ksdb in BUILD
 set -euo pipefail
 build=$1
 out=$2
 cmake --build "$build" -j"${JOBS:-6}" --target ksdb >/dev/null
 ksdb=$build/tools/ksdb
 [ -d "$ksdb" ] && ksdb=$ksdb/ksdb
-mkdir -p "$out/fuzz_kitarchive" "$out/fuzz_kitxml"
+mkdir -p "$out/fuzz_kitarchive" "$out/fuzz_kitxml" "$out/fuzz_kitimage"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/sentinel-seeds.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 
@@ -32,6 +33,8 @@ png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 
     + chunk(b'IDAT', zlib.compress(rows)) + chunk(b'IEND', b'')
 open(sys.argv[1], 'wb').write(png)
 PY
+# The image target's first two bytes are the pattern size.
+{ printf '\010\010'; cat "$tmp/patterns.png"; } > "$out/fuzz_kitimage/patterns"
 "$ksdb" add "$tmp/seed.ksdb" font.xml "$tmp/font.xml" >/dev/null
 "$ksdb" add "$tmp/seed.ksdb" patterns "$tmp/patterns.png" --image 8 8 >/dev/null
 cp "$tmp/seed.ksdb" "$out/fuzz_kitarchive/seed.ksdb"

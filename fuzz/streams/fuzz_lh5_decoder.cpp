@@ -1,4 +1,5 @@
-// The lh5 decoder alone: three bytes of claimed length (at most 1 MiB), then the stream.
+// The lh5 decoder alone: two bytes of claimed length (at most 16 KiB, two sliding windows,
+// so every run stays small and fast), then the stream.
 // Inputs that decode must come out at exactly the claimed length; the compressor's own
 // output of the same bytes must decode back to them.
 #include <cstdint>
@@ -10,9 +11,11 @@
 #include "streams/KSStreamErrors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 3) return 0;
-  const std::size_t claimed = std::size_t{data[0]} | (std::size_t{data[1]} << 8) | ((std::size_t{data[2]} & 0x0F) << 16);
-  const std::span<const std::uint8_t> packed(data + 3, size - 3);
+  constexpr std::size_t kLengthBytes = 2;
+  constexpr std::size_t kMaxClaimed = 0x3FFF;
+  if (size < kLengthBytes) return 0;
+  const std::size_t claimed = (std::size_t{data[0]} | (std::size_t{data[1]} << 8)) & kMaxClaimed;
+  const std::span<const std::uint8_t> packed(data + kLengthBytes, size - kLengthBytes);
   try {
     if (kslh5::Decompress(packed, claimed).size() != claimed) std::abort();
   } catch (const ECorruptFile&) {

@@ -25,5 +25,5 @@ ini=$root/assets/config/config.ini
 { printf '\000'; tail -c +3 "$tmp/plain.dat"; } > "$out/fuzz_packed_streams/plain-body"
 { printf '\001'; tail -c +3 "$tmp/plain.dat"; } > "$out/fuzz_packed_streams/body-behind-cipher"
 { printf '\002'; tail -c +3 "$tmp/lh5.dat"; } > "$out/fuzz_packed_streams/compressed"
-{ head -c 5 "$tmp/lh5.dat" | tail -c 3; tail -c +7 "$tmp/lh5.dat"; } > "$out/fuzz_lh5_decoder/config"
+{ head -c 4 "$tmp/lh5.dat" | tail -c 2; tail -c +7 "$tmp/lh5.dat"; } > "$out/fuzz_lh5_decoder/config"
 cp "$ini" "$out/fuzz_ini_file/config.ini"

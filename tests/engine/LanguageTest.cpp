@@ -57,3 +57,24 @@ TEST(Language, TheConfiguredLanguageChangesTheMenuTexts) {
   fs::remove_all(german);
   fs::remove_all(english);
 }
+
+TEST(Language, AMissingCatalogueIsNamedOnceAndEnglishIsShown) {
+  const fs::path unknown = DataFolderInLanguage("xx");
+  testing::internal::CaptureStderr();
+  const std::string english = MenuPlayCaption(unknown);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(english, "Play");
+  EXPECT_NE(said.find("\"xx\""), std::string::npos) << said;
+  EXPECT_EQ(said.find("catalogue"), said.rfind("catalogue")) << "said more than once: " << said;
+
+  // Without the folder the identifiers are shown, and they are English.
+  const fs::path bare = DataFolderInLanguage("de_AT");  // a folder of its own: tests run in parallel
+  fs::remove(bare / "locale");
+  testing::internal::CaptureStderr();
+  const std::string identifiers = MenuPlayCaption(bare);
+  const std::string named = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(identifiers, "GUI_Menu Play");
+  EXPECT_NE(named.find((bare / "locale").string() + " is missing"), std::string::npos) << named;
+  fs::remove_all(unknown);
+  fs::remove_all(bare);
+}

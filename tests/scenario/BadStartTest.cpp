@@ -7,6 +7,7 @@
 
 #include "FirstRun.h"
 #include "ScenarioSupport.h"
+#include "kit/KitArchive.h"
 
 namespace fs = std::filesystem;
 
@@ -85,4 +86,34 @@ TEST(BadStart, WithoutTheImageArchiveTheMessageNamesTheArchive) {
   const TChildResult result = run.Run();
   EXPECT_NE(result.Stderr.find("images.ksdb"), std::string::npos) << result.Stderr;
   EXPECT_FALSE(fs::exists(data / "images.ksdb")) << "an empty archive was left in the data folder";
+}
+
+TEST(BadStart, ADamagedPictureRecordEndsWithAMessageNamingTheRecordAndTheArchive) {
+  // Random bytes over the middle of the logo's record, as a bad copy would leave them.
+  const fs::path folder = FreshFolder("damaged-picture");
+  const fs::path data = LinkedDataFolder(folder, {"images.ksdb"});
+  const fs::path archivePath = data / "images.ksdb";
+  fs::copy_file(fs::path(DataFolder()) / "images.ksdb", archivePath);
+  TKitArchive archive;
+  archive.FileName = archivePath.string();
+  archive.OpenMode = TKitArchiveMode::ReadOnly;
+  ASSERT_TRUE(archive.Open()) << archive.LastError();
+  const TKitRecordInfo* logo = archive.Record(archive.IndexOf("logo.image"));
+  ASSERT_NE(logo, nullptr);
+  ASSERT_GT(logo->StoredSize, 64u);
+  const std::uint64_t offset = logo->Offset + logo->StoredSize / 2;
+  archive.Close();
+  {
+    std::fstream file(archivePath, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(offset));
+    for (int i = 0; i < 16; ++i) file.put(static_cast<char>((i * 97 + 13) & 0xFF));
+  }
+  TGameRun run(folder);
+  run.DataDir(data).Frames(400).ScreenshotAt(300, "after_damage");
+  const TChildResult result = run.Run();
+  EXPECT_EQ(result.ExitStatus, 1) << result.Stderr;
+  EXPECT_NE(result.Stderr.find("\"logo.image\""), std::string::npos) << result.Stderr;
+  EXPECT_NE(result.Stderr.find(archivePath.string()), std::string::npos) << result.Stderr;
+  EXPECT_NE(result.Stderr.find("Reinstall"), std::string::npos) << result.Stderr;
+  EXPECT_FALSE(fs::exists(run.Screenshot("after_damage"))) << "the game ran on after the fault";
 }
