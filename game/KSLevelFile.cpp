@@ -35,7 +35,8 @@ bool ReservedName(const std::string& name) {
 
 class TLevelReader {
  public:
-  TLevelReader(const TKSIniFile& ini, const std::string& fileName) : Ini(ini), FileName(fileName) {}
+  TLevelReader(const TKSIniFile& ini, const std::string& fileName, TLevelRules rules)
+      : Ini(ini), FileName(fileName), Rules(rules) {}
 
   TLevelFile Read() {
     TLevelFile level;
@@ -95,7 +96,9 @@ class TLevelReader {
     const std::string s = "Box" + std::to_string(n);
     TLevelBox box;
     box.ImageName = Ini.ReadString(s, "ImageName", NilLevelImage);
-    box.SpriteType = Ranged(s, "SpriteType", 0, 0, SpriteKind::Count - 1);
+    const bool stage = Rules == TLevelRules::CatapultStage;
+    box.SpriteType =
+        Ranged(s, "SpriteType", 0, 0, (stage ? SpriteKind::CatapultCount : SpriteKind::Count) - 1);
     box.Name = Ini.ReadString(s, "Name", "");
     // An empty name could not be found again, so the object would never be released.
     if (box.Name.empty()) box.Name = "addbox" + std::to_string(n);
@@ -110,11 +113,13 @@ class TLevelReader {
     box.MirrorX = Ini.ReadBool(s, "MirrorX", false);
     box.CollideType = Ranged(s, "CollideType", CollideKind::None, 0, CollideKind::Max);
     const int kind = box.SpriteType;
-    if (SpriteKind::IsAnimated(kind)) {
+    // A stage's pockets and blockers are animated, sized and carry a body.
+    const bool stageTarget = stage && kind == SpriteKind::CatapultTarget;
+    if (SpriteKind::IsAnimated(kind) || stageTarget) {
       box.Frames = Ranged(s, "Frames", 1, 1, MaxFrames);
       box.Speed = Ranged(s, "Speed", 1, -kMaxSpeed, kMaxSpeed);
     }
-    if (SpriteKind::HasBody(kind)) {
+    if (SpriteKind::HasBody(kind) || stageTarget) {
       box.BodyWidth = Ranged(s, "BodyWidth", 100, 0, MaxBodySize);
       box.BodyHeight = Ranged(s, "BodyHeight", 20, 0, MaxBodySize);
     }
@@ -122,7 +127,7 @@ class TLevelReader {
       box.MoveLength = Ranged(s, "MoveLength", 100, 0, LevelWorldWidth);
       box.MoveSpeed = Ranged(s, "MoveSpeed", 0, -kMaxSpeed, kMaxSpeed);
     }
-    if (SpriteKind::IsPhysics(kind)) {
+    if (SpriteKind::IsPhysics(kind) || stageTarget) {
       box.PhysicsType = Ini.ReadInteger(s, "PhysicsType", 0);
       box.Mass = Ranged(s, "Mass", 0, 0, MaxLevelMass);
       box.Friction = Ranged(s, "Friction", 0, 0, kMaxSpeed);
@@ -173,6 +178,7 @@ class TLevelReader {
 
   const TKSIniFile& Ini;
   const std::string& FileName;
+  TLevelRules Rules;
   std::unordered_map<std::string, std::size_t> LastOfName;
 };
 
@@ -216,7 +222,7 @@ int TLevelFile::RoadLength() const {
   return static_cast<int>(std::sqrt(dx * dx + dy * dy));
 }
 
-TLevelFile ParseLevelText(std::string_view text, const std::string& fileName) {
+TLevelFile ParseLevelText(std::string_view text, const std::string& fileName, TLevelRules rules) {
   TKSIniFile ini;
   try {
     ini.Parse(text);
@@ -224,10 +230,10 @@ TLevelFile ParseLevelText(std::string_view text, const std::string& fileName) {
     throw ELevelFile(fileName + ": " + LevelTextName + " is not INI text (line " + std::to_string(error.Line()) +
                      ": " + error.what() + ")");
   }
-  return TLevelReader(ini, fileName).Read();
+  return TLevelReader(ini, fileName, rules).Read();
 }
 
-TLevelFile ReadLevelBytes(std::span<const std::uint8_t> bytes, const std::string& fileName) {
+TLevelFile ReadLevelBytes(std::span<const std::uint8_t> bytes, const std::string& fileName, TLevelRules rules) {
   TPackedStreams container;
   container.Key = DefaultContainerKey();
   try {
@@ -239,10 +245,10 @@ TLevelFile ReadLevelBytes(std::span<const std::uint8_t> bytes, const std::string
   if (!container.GetStream(LevelTextName, text)) {
     throw ELevelFile(fileName + ": the container holds no " + LevelTextName);
   }
-  return ParseLevelText(text, fileName);
+  return ParseLevelText(text, fileName, rules);
 }
 
-TLevelFile ReadLevelFile(const std::string& path) {
+TLevelFile ReadLevelFile(const std::string& path, TLevelRules rules) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) throw ELevelFile(path + ": level file not found");
   const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -250,7 +256,7 @@ TLevelFile ReadLevelFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) throw ELevelFile(path + ": level file cannot be read");
-  return ReadLevelBytes(bytes, path);
+  return ReadLevelBytes(bytes, path, rules);
 }
 
 TLevelSummary SummarizeLevel(const TLevelFile& level) {
@@ -277,17 +283,17 @@ TLevelSummary SummarizeLevel(const TLevelFile& level) {
 }
 
 std::string FormatLevelSummary(const TLevelFile& level, const std::string& fileName) {
-  static constexpr const char* kKindNames[SpriteKind::Count] = {
+  static constexpr const char* kKindNames[SpriteKind::CatapultCount] = {
       "decoration",      "animated decoration", "solid block",     "animated solid block", "start marker",
       "patrolling enemy", "physics object",      "animated physics object", "animated object",
-      "weapon block"};
+      "weapon block",    "catapult target"};
   const TLevelSummary summary = SummarizeLevel(level);
   std::ostringstream out;
   out << fileName << "\n";
   out << "sky " << level.SkyImage << ", background " << level.BackgroundImage << ", camera " << level.CameraX << ","
       << level.CameraY << "\n";
   out << "objects " << summary.Boxes << "\n";
-  for (int kind = 0; kind < SpriteKind::Count; ++kind) {
+  for (int kind = 0; kind < SpriteKind::CatapultCount; ++kind) {
     if (summary.ByKind[kind] > 0) out << "  " << kind << " " << kKindNames[kind] << ": " << summary.ByKind[kind] << "\n";
   }
   out << "joints " << summary.Joints << "\n";

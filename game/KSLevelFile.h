@@ -35,6 +35,9 @@ inline constexpr int MaxBodySize = LevelWorldWidth;
 inline constexpr int MaxFrames = 1000;
 inline constexpr int MaxLevelMass = 100000;
 
+// Which objects a level may hold: a catapult stage has pockets and blockers besides.
+enum class TLevelRules { Platform, CatapultStage };
+
 // One "Box" section, with the defaults and the per-kind reading of the format.
 struct TLevelBox {
   std::string ImageName = NilLevelImage;
@@ -95,16 +98,18 @@ struct TLevelFile {
 };
 
 // Reads a level from the container's bytes; fileName names it in messages.
-TLevelFile ReadLevelBytes(std::span<const std::uint8_t> bytes, const std::string& fileName);
+TLevelFile ReadLevelBytes(std::span<const std::uint8_t> bytes, const std::string& fileName,
+                          TLevelRules rules = TLevelRules::Platform);
 // Reads the level file; ELevelFile for a missing or unreadable file too.
-TLevelFile ReadLevelFile(const std::string& path);
+TLevelFile ReadLevelFile(const std::string& path, TLevelRules rules = TLevelRules::Platform);
 // Reads the level from map.ini text.
-TLevelFile ParseLevelText(std::string_view text, const std::string& fileName);
+TLevelFile ParseLevelText(std::string_view text, const std::string& fileName,
+                          TLevelRules rules = TLevelRules::Platform);
 
 // What a level holds, counted (for tools and people).
 struct TLevelSummary {
   int Boxes = 0;
-  int ByKind[10] = {};
+  int ByKind[11] = {};
   int Physics = 0;
   int Joints = 0;
   int Links = 0;

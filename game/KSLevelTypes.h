@@ -15,7 +15,10 @@ inline constexpr int AnimatedPhysics = 7;
 inline constexpr int Animated = 8;         // items, finish, hazards, water
 inline constexpr int WeaponSolid = 9;      // solid; blockers, switches, breakables for the weapon
 
-inline constexpr int Count = 10;  // kinds 0 .. Count - 1 exist
+inline constexpr int Count = 10;  // kinds 0 .. Count - 1 exist in platform levels
+// Catapult stages only: a pocket or blocker, whose body stays in place.
+inline constexpr int CatapultTarget = 10;
+inline constexpr int CatapultCount = 11;  // kinds 0 .. CatapultCount - 1 exist in catapult stages
 
 constexpr bool IsAnimated(int kind) {
   return kind == AnimatedDecoration || kind == AnimatedSolid || kind == Patrol || kind == AnimatedPhysics ||
@@ -56,6 +59,13 @@ inline constexpr int WeaponTrigger = 23;
 inline constexpr int Switch = 24;
 inline constexpr int Drawbridge = 25;
 inline constexpr int Stone = 26;
+// Catapult stages only, on SpriteKind::CatapultTarget.
+inline constexpr int LosePocket = 27;
+inline constexpr int WinPocket10 = 28;
+inline constexpr int WinPocket20 = 29;
+inline constexpr int WinPocket50 = 30;
+inline constexpr int WinPocket100 = 31;
+inline constexpr int StoneBlocker = 32;
 inline constexpr int SpecialItem1 = 33;
 inline constexpr int SpecialItem2 = 34;
 inline constexpr int SpecialItem3 = 35;
