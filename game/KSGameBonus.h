@@ -1,0 +1,142 @@
+#pragma once
+// The catapult stage ("GameBonus"): a fixed scene with the catapult on the left and the
+// level's targets (pockets, coins and other items, patrolling enemies, blockers, dormant
+// physics objects) in front of it. Each throw costs a stone; the stage ends when the
+// stones are used up or every countable item is taken, and the tally books the stage's
+// points into the profile (command 54).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "KSGameFrame.h"
+#include "game/KSBonusNames.h"
+#include "game/KSBoxPhysics.h"
+#include "kit/Sprites.h"
+
+struct TProfile;
+struct TLevelBox;
+struct TLevelFile;
+
+namespace ksbonus {
+
+// One level object of the stage: the level file's fields on a physics sprite. (The
+// platform levels have a TBox of their own, with the hero's contact rules.)
+class TBox : public TKSBoxPhysics {
+ public:
+  explicit TBox(TSprite* parent);
+
+  void DoMove(float delta) override;
+  void Kill() override;
+  const char* ClassName() const override { return "TBox"; }
+
+  int SpriteType = 0;
+  int PhysicsType = 0;
+  int CollideType = 0;
+  int Mass = 0;
+  int Friction = 0;
+  int Torque = 0;
+  float WorldX = 0.0f;
+  float WorldY = 0.0f;
+  int Frames = 0;
+  float AnimSpeed = 0.0f;
+  float MoveSpeed = 0.0f;
+  float MoveLength = 0.0f;
+  float StartX = 0.0f;
+  float StartY = 0.0f;
+  std::string LinkName;   // read from the links of the level file; the stage has no switches
+  bool Lowering = false;  // nothing in the stage lowers an object
+  bool Active = true;     // false once the stone has used the object up
+
+ private:
+  void Patrol();
+};
+
+// The stage's HUD: score, level, lives and stones along the top, the power bar on the
+// left and the bar of stones thrown on the right, both growing upwards from y 588.
+class THud : public TSpriteEx {
+ public:
+  static constexpr float StartPower = 7.5f;
+  static constexpr float MinPower = 3.0f;
+  static constexpr int DefaultMaxPower = 15;
+  static constexpr float BarBottom = 588.0f;
+
+  explicit THud(TSprite* parent);
+
+  void DoMove(float delta) override;
+  void DoDraw() override;
+  const char* ClassName() const override { return "THud"; }
+  // Releases the four parts and the HUD itself, once.
+  void Release();
+
+  // Vertical scale of the stone bar: the share of the stones at the start that have
+  // been thrown, 0 without stones at the start, never below 0 nor above 1.
+  static float StoneBarScale(int stonesLeft, int initialStones);
+
+  std::string Caption;
+  float Power = StartPower;
+  int MaxPower = DefaultMaxPower;
+  int InitialStones = 0;
+  int ShownScore = 0;
+};
+
+// Capacity of the object-name list grows in blocks of this many entries.
+inline constexpr int BoxNameBlock = 512;
+
+struct TBoxNames {
+  std::string Name;
+};
+
+}  // namespace ksbonus
+
+class TKSGameBonus : public TKSGameFrame {
+ public:
+  explicit TKSGameBonus(TSprite* parent);
+
+  void DoMove(float delta) override;
+  void Kill() override;
+  void StartTransition(std::uint8_t mode, std::uint8_t nextCommand) override;
+  const char* ClassName() const override { return "TKSGameBonus"; }
+
+  // Builds the level objects from the level container at path. Returns false, with the
+  // stage left empty and the reason on standard error, when the file is refused.
+  bool LoadLevel(const std::string& fileName);
+  // The same from the text of a "map.ini"; raises ELevelFile for a refused text.
+  void LoadLevelText(const std::string& mapIni);
+  // Index in the sprite engine's children of the last sprite of exactly that name; -1 when none.
+  int FindSpriteIndex(const std::string& name) const;
+  // Appends a name; returns its index.
+  int AddBoxName(const std::string& name);
+  // True when no live object of the countable kinds (patrols, items, targets) is still active.
+  bool AllItemsCollected() const;
+
+  // The stones the player can still throw: the profile's plus those won minus those thrown.
+  int StonesLeft() const;
+  // The level container of the current step.
+  static std::string LevelPath();
+
+  std::vector<ksbonus::TBoxNames> BoxNames;
+  int BoxNameCount = 0;
+  int Score = 0;
+  int LivesGained = 0;
+  int StoneBalance = 0;
+  // What the level file asked for; kept so the scene can release it.
+  std::string BackgroundImage;
+  bool OwnsBackgroundImage = false;
+
+  // Fades every level object still there out.
+  void FadeOutObjects();
+
+ private:
+  void CreateHud();
+  void CreateBackground();
+  void CreateCatapult();
+  void BuildLevel(const TLevelFile& level);
+  void BuildBox(const TLevelBox& source);
+};
+
+namespace ksbonus {
+// The stage scene, nullptr when there is none.
+TKSGameBonus* Scene();
+// The current profile, nullptr when there is none.
+TProfile* Profile();
+}  // namespace ksbonus
