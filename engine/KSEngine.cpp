@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <iostream>
 
+
+#include <stdlib.h>
+
 #include "KSCommandIds.h"
 #include "KSConfig.h"
 #include "KSEngineReport.h"
@@ -538,10 +541,18 @@ void TKSEngine::MouseDown(int button) {
   if (Cursor) Cursor->SetPressed(true);
   SpriteEngine->DispatchMouseDown();
   if (OnLevelMouseDown) OnLevelMouseDown();
+  if (TSpriteEx* catapult = SteeredCatapult()) catapult->OnMouseDown();
 }
 
 void TKSEngine::MouseUp(int button) {
   if (InTransition || button != static_cast<int>(TKSMouseButton::Left) || !SpriteEngine) return;
   if (Cursor) Cursor->SetPressed(false);
   SpriteEngine->DispatchMouseUp();
+  if (TSpriteEx* catapult = SteeredCatapult()) catapult->OnMouseUp();
+}
+
+TSpriteEx* TKSEngine::SteeredCatapult() const {
+  // The catapult takes every press, wherever it is; its mouse rectangle stays empty, so
+  // the dispatch above never reaches it.
+  return FindSpriteAs<TSpriteEx>(SpriteEngine.get(), "GameBonus_catapult");
 }

@@ -21,6 +21,7 @@ class TKitArchive;
 class TKitTimer;
 class TKitKeyboard;
 class TSpriteEngine;
+class TSpriteEx;
 class TKSSoundEngine;
 class TKSGameScreen;
 class TKSCamera;
@@ -83,6 +84,8 @@ class TKSEngine {
   void MouseMove(int x, int y);
   void MouseDown(int button);
   void MouseUp(int button);
+  // The catapult of a running catapult stage, which the button steers; nullptr when none.
+  TSpriteEx* SteeredCatapult() const;
 
   // The current profile, or nullptr when there is none.
   TProfile* CurrentProfile() const;
@@ -102,6 +105,8 @@ class TKSEngine {
   int FrameFadeSpeed = 2;
   bool InTransition = true;
   bool CommandDone = true;
+  // Command 54 books the level (rather than finishing its tally first); chosen at its T1.
+  bool LevelWonBooks = false;
   int CommandTick = 100;
   int TrophyIndex = 0;
   TKSOwned<TSpriteEngine> SpriteEngine{nullptr, nullptr};
@@ -173,6 +178,7 @@ class TKSEngine {
 
   std::unique_ptr<TKSCommandTable> Commands;
   std::mt19937 RandomGenerator;
+
   std::string DataFolder;
   std::string SaveFolder;
 };

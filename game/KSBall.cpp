@@ -5,6 +5,7 @@
 
 #include "KSCamera.h"
 #include "KSCursor.h"
+#include "KSCommandIds.h"
 #include "KSEngine.h"
 #include "KSGameScreen.h"
 #include "KSUtils.h"
@@ -74,7 +75,6 @@ constexpr int kStoneZ = 12;
 constexpr float kCupOffsetX = -45.0f;
 constexpr float kCupOffsetY = -10.0f;
 constexpr int kSpecialItemPoints = 50;
-constexpr std::uint8_t kCommandLevelWon = 82;
 
 int Random(int range) { return ::Engine->Random(range); }
 
@@ -340,5 +340,5 @@ void TKSBall::FinishStage() {
   tally->FadeIn(255, 255, 255, speed);
   PlayGameSound("start.ogg");
   if (::Engine->Cursor) ::Engine->Cursor->HintVisible = false;
-  ::Engine->SetCommand(kCommandLevelWon);
+  ::Engine->SetCommand(CmdShowWin);
 }

@@ -1,6 +1,7 @@
 #include "game/KSCatapult.h"
 
 #include "KSCursor.h"
+#include "KSCommandIds.h"
 #include "KSEngine.h"
 #include "KSGameScreen.h"
 #include "KSUtils.h"
@@ -23,7 +24,6 @@ constexpr const char* kHorseImage = "horse.player";
 constexpr const char* kMoveSound = "catapult_move.wav";
 constexpr const char* kPowerSound = "catapult_changepower.wav";
 constexpr int kEscapeKey = 1;
-constexpr std::uint8_t kCommandGameplayMenu = 45;
 // The horse stands beside the catapult once the hero has found it again.
 constexpr int kHorseFromProgress = 6;
 // Where the parts stand relative to the catapult (the hero and horse by its track).
@@ -197,7 +197,7 @@ void TKSCatapult::DoMove(float delta) {
   PlaceParts();
   if (!::Engine->Paused && ball->StageOver) return;
   if (::Engine->Keyboard && ::Engine->Keyboard->Held(kEscapeKey) && !GameplayMenuOpen()) {
-    ::Engine->SetCommand(kCommandGameplayMenu);
+    ::Engine->SetCommand(CmdPause);
   }
   Steer();
   if (SteerMode == SteerFire && ball->Ready) Fire(*ball);

@@ -17,6 +17,9 @@
 #include "KSSplash.h"
 #include "KSUnit1.h"
 #include "KSUtils.h"
+#include "game/KSBall.h"
+#include "game/KSBonusStatistics.h"
+#include "game/KSGameBonus.h"
 #include "game/KSGameEnd.h"
 #include "game/KSGameMenu.h"
 #include "game/KSGameOver.h"
@@ -776,10 +779,8 @@ void LevelLost(TStep& s) {
   if (s.At(3)) s.Done();
 }
 
-// The "GamePlay" variant of 54; the catapult stage's "GameBonus" variant comes with its unit.
-void LevelWon(TStep& s) {
-  auto* frame = FindSpriteAs<TKSGameplay>(s.E.SpriteEngine.get(), GameplayFrameName);
-  if (!frame) return;  // without a scene the command never finishes
+// The "GamePlay" variant of 54.
+void LevelWonGameplay(TStep& s, TKSGameplay* frame) {
   auto* tally = FindSpriteAs<TStatistics>(s.E.SpriteEngine.get(), GameplayStatisticsName);
   if (!tally || !tally->Finished) {
     // The first click shows the final numbers, the second finishes the tally.
@@ -806,6 +807,50 @@ void LevelWon(TStep& s) {
     FadeMusicOut();
   }
   if (s.At(3)) s.Done();
+}
+
+// The "GameBonus" variant of 54: the catapult stage.
+void LevelWonStage(TStep& s, TKSGameBonus* stage) {
+  auto* tally = FindSpriteAs<TBonusStatistics>(Sprites(), "GameBonusStatistics");
+  // The branch is taken at T1 and kept: a tally that finishes counting between T1 and
+  // T2 must not lead the stage out unbooked.
+  if (s.At(1)) s.E.LevelWonBooks = tally && tally->Finished;
+  if (!s.E.LevelWonBooks) {
+    if (s.At(1) && tally) tally->Skipped = true;
+    if (s.At(2)) {
+      if (tally) tally->Finished = true;
+      s.Done();
+    }
+    return;
+  }
+  if (s.At(1)) {
+    Click();
+    if (s.P) {
+      s.P->Points = stage->Score + s.P->Points + stage->StonesLeft() * TKSBall::PointsPerStone;
+      s.P->Lifes += stage->LivesGained;
+      s.P->BonusAddons = 0;
+      s.P->Progress += 1;
+      s.P->Level += 1;
+    }
+    s.Store.Save();
+  }
+  if (s.At(2)) {
+    CloseCurtains();
+    s.Gui.HideGuiWin();
+    const bool partEnds = s.P && (s.P->Progress == HalfwayProgress || s.P->Progress == FinalProgress);
+    stage->StartTransition(TKSGameFrame::ModeWait, partEnds ? CmdGameEnd : CmdProgressMap);
+    FadeMusicOut();
+  }
+  if (s.At(3)) s.Done();
+}
+
+// 54: the scene that exists decides; without either the command never finishes.
+void LevelWon(TStep& s) {
+  if (auto* frame = FindSpriteAs<TKSGameplay>(s.E.SpriteEngine.get(), GameplayFrameName)) {
+    LevelWonGameplay(s, frame);
+  } else if (auto* stage = FindSpriteAs<TKSGameBonus>(Sprites(), "GameBonus")) {
+    LevelWonStage(s, stage);
+  }
 }
 
 // 56..61 and 63: a hint's OK.
@@ -852,7 +897,7 @@ void StartCatapult(TStep& s) {
     Music("CatapultStage.ogg");
     ShowReadyDialog(s);
   }
-  // T2: the scene "GameBonus" (TKSGameBonus), once the catapult stage unit exists.
+  if (s.At(2)) Scene<TKSGameBonus>("GameBonus");
   s.SceneRhythm();
 }
 
