@@ -31,28 +31,28 @@ THitRule HitRuleFor(int spriteType, int collideType) {
   };
   switch (spriteType) {
     case SpriteKind::CatapultTarget:
-      if (collideType == Collide::StoneBlocker) return {THitKind::Blocker, 0};
-      if (collideType == Collide::LosePocket) return {THitKind::LosePocket, 0};
-      if (collideType >= Collide::WinPocket10 && collideType <= Collide::WinPocket100) {
-        return {THitKind::WinPocket, tier(Collide::WinPocket10, collideType)};
+      if (collideType == CollideKind::StoneBlocker) return {THitKind::Blocker, 0};
+      if (collideType == CollideKind::LosePocket) return {THitKind::LosePocket, 0};
+      if (collideType >= CollideKind::WinPocket10 && collideType <= CollideKind::WinPocket100) {
+        return {THitKind::WinPocket, tier(CollideKind::WinPocket10, collideType)};
       }
       return {};
     case SpriteKind::Patrol:
       return {THitKind::Enemy, 15};
     case SpriteKind::WeaponSolid:
-      return collideType == Collide::WeaponTrigger ? THitRule{THitKind::Target, 0} : THitRule{};
+      return collideType == CollideKind::WeaponTrigger ? THitRule{THitKind::Target, 0} : THitRule{};
     case SpriteKind::Physics:
     case SpriteKind::AnimatedPhysics:
     case SpriteKind::Animated:
-      if (collideType >= Collide::SpecialItem1 && collideType <= Collide::SpecialItem3) {
-        return {THitKind::SpecialItem, collideType - Collide::SpecialItem1 + 1};
+      if (collideType >= CollideKind::SpecialItem1 && collideType <= CollideKind::SpecialItem3) {
+        return {THitKind::SpecialItem, collideType - CollideKind::SpecialItem1 + 1};
       }
-      if (collideType >= Collide::Coin10 && collideType <= Collide::Coin100) {
-        return {THitKind::Coin, tier(Collide::Coin10, collideType)};
+      if (collideType >= CollideKind::Coin10 && collideType <= CollideKind::Coin100) {
+        return {THitKind::Coin, tier(CollideKind::Coin10, collideType)};
       }
-      if (collideType == Collide::ExtraLife) return {THitKind::Life, 1};
-      if (collideType == Collide::Stone) return {THitKind::Stone, 1};
-      if (collideType == Collide::ReleaseTrigger && spriteType != SpriteKind::Animated) {
+      if (collideType == CollideKind::ExtraLife) return {THitKind::Life, 1};
+      if (collideType == CollideKind::Stone) return {THitKind::Stone, 1};
+      if (collideType == CollideKind::ReleaseTrigger && spriteType != SpriteKind::Animated) {
         return {THitKind::Dormant, 0};
       }
       return {};
@@ -167,7 +167,7 @@ void TKSBall::Launch() {
 
 void TKSBall::DoCollision(TSprite* other) {
   auto* box = dynamic_cast<TBox*>(other);
-  if (!Scene() || !box || box->CollideType == Collide::None || Cooldown != FullCooldown || !box->Active) {
+  if (!Scene() || !box || box->CollideType == CollideKind::None || Cooldown != FullCooldown || !box->Active) {
     return;
   }
   const THitRule rule = HitRuleFor(box->SpriteType, box->CollideType);

@@ -49,8 +49,8 @@ bool HasPhysicsBody(int kind) { return SpriteKind::IsPhysics(kind) || kind == Sp
 
 // Triggered animations wait until the stone sets them off.
 bool AnimationWaits(int collideType) {
-  return collideType == Collide::Trampoline || collideType == Collide::WeaponTrigger ||
-         collideType == Collide::StoneBlocker;
+  return collideType == CollideKind::Trampoline || collideType == CollideKind::WeaponTrigger ||
+         collideType == CollideKind::StoneBlocker;
 }
 
 void ReportLevelProblem(const std::string& what) { std::cerr << "sentinel: " << what << '\n'; }
@@ -379,7 +379,7 @@ void TKSGameBonus::BuildBox(const TLevelBox& source) {
     box->OutlineColor = OutlineCyan;
     box->DrawOutline = !engine.UserMode;
   }
-  if (box->CollideType == Collide::Drawbridge) box->Angle = DrawbridgeRaisedAngle;
+  if (box->CollideType == CollideKind::Drawbridge) box->Angle = DrawbridgeRaisedAngle;
   if (kind == SpriteKind::StartMarker) {
     // The marker sets the centre of the catapult's track and its height; the catapult
     // keeps the x every new sprite starts at.

@@ -133,7 +133,7 @@ std::string LabelOf(const ::testing::TestParamInfo<T>& param) {
 }
 
 // A coin far off, so that the field is never cleared by the objects under test.
-const TObject kFarCoin{"farcoin", SpriteKind::Animated, Collide::Coin10, 780, 120};
+const TObject kFarCoin{"farcoin", SpriteKind::Animated, CollideKind::Coin10, 780, 120};
 
 }  // namespace
 
@@ -184,36 +184,36 @@ TEST_P(StoneHits, ScoresAndSounds) {
 INSTANTIATE_TEST_SUITE_P(
     Objects, StoneHits,
     ::testing::Values(
-        THitCase{"LosePocket", {"p", SpriteKind::CatapultTarget, Collide::LosePocket}, 0, 0, 0, false, true,
+        THitCase{"LosePocket", {"p", SpriteKind::CatapultTarget, CollideKind::LosePocket}, 0, 0, 0, false, true,
                  "catapult_losepocket.wav"},
-        THitCase{"WinPocket10", {"p", SpriteKind::CatapultTarget, Collide::WinPocket10}, 10, 0, 0, false, true,
+        THitCase{"WinPocket10", {"p", SpriteKind::CatapultTarget, CollideKind::WinPocket10}, 10, 0, 0, false, true,
                  "catapult_winpocket.wav"},
-        THitCase{"WinPocket100", {"p", SpriteKind::CatapultTarget, Collide::WinPocket100}, 100, 0, 0, false, true,
+        THitCase{"WinPocket100", {"p", SpriteKind::CatapultTarget, CollideKind::WinPocket100}, 100, 0, 0, false, true,
                  "catapult_winpocket.wav"},
-        THitCase{"AnimatedBlocker", {"b", SpriteKind::CatapultTarget, Collide::StoneBlocker, 600, 300, 8}, 0, 0, 0,
+        THitCase{"AnimatedBlocker", {"b", SpriteKind::CatapultTarget, CollideKind::StoneBlocker, 600, 300, 8}, 0, 0, 0,
                  true, true, "player_hitblocker.wav"},
-        THitCase{"StillBlocker", {"b", SpriteKind::CatapultTarget, Collide::StoneBlocker, 600, 300, 1}, 0, 0, 0,
+        THitCase{"StillBlocker", {"b", SpriteKind::CatapultTarget, CollideKind::StoneBlocker, 600, 300, 1}, 0, 0, 0,
                  false, false, ""},
-        THitCase{"Enemy", {"e", SpriteKind::Patrol, Collide::Harm10}, 15, 0, 0, true, false, "player_hitenemy.wav"},
-        THitCase{"Target", {"t", SpriteKind::WeaponSolid, Collide::WeaponTrigger, 600, 300, 8}, 0, 0, 0, true,
+        THitCase{"Enemy", {"e", SpriteKind::Patrol, CollideKind::Harm10}, 15, 0, 0, true, false, "player_hitenemy.wav"},
+        THitCase{"Target", {"t", SpriteKind::WeaponSolid, CollideKind::WeaponTrigger, 600, 300, 8}, 0, 0, 0, true,
                  false, ""},
-        THitCase{"SpecialItem", {"s", SpriteKind::Animated, Collide::SpecialItem2}, 50, 0, 0, true, false,
+        THitCase{"SpecialItem", {"s", SpriteKind::Animated, CollideKind::SpecialItem2}, 50, 0, 0, true, false,
                  "player_specialitem.wav"},
-        THitCase{"Coin20", {"c", SpriteKind::Animated, Collide::Coin20}, 20, 0, 0, true, false, "player_item.wav"},
-        THitCase{"Coin100OnBody", {"c", SpriteKind::Physics, Collide::Coin100}, 100, 0, 0, true, false,
+        THitCase{"Coin20", {"c", SpriteKind::Animated, CollideKind::Coin20}, 20, 0, 0, true, false, "player_item.wav"},
+        THitCase{"Coin100OnBody", {"c", SpriteKind::Physics, CollideKind::Coin100}, 100, 0, 0, true, false,
                  "player_item.wav"},
-        THitCase{"Life", {"l", SpriteKind::Animated, Collide::ExtraLife}, 0, 1, 0, true, false, "player_life.wav"},
-        THitCase{"Stone", {"s", SpriteKind::Animated, Collide::Stone}, 0, 0, 1, true, false,
+        THitCase{"Life", {"l", SpriteKind::Animated, CollideKind::ExtraLife}, 0, 1, 0, true, false, "player_life.wav"},
+        THitCase{"Stone", {"s", SpriteKind::Animated, CollideKind::Stone}, 0, 0, 1, true, false,
                  "player_bonusaddons.wav"},
-        THitCase{"DormantBlock", {"d", SpriteKind::Physics, Collide::ReleaseTrigger, 600, 300, 1, 1}, 0, 0, 0, true,
+        THitCase{"DormantBlock", {"d", SpriteKind::Physics, CollideKind::ReleaseTrigger, 600, 300, 1, 1}, 0, 0, 0, true,
                  false, ""},
-        THitCase{"NoContact", {"n", SpriteKind::Animated, Collide::None}, 0, 0, 0, false, false, ""},
-        THitCase{"PlatformBlock", {"w", SpriteKind::Solid, Collide::Platform}, 0, 0, 0, false, false, ""}),
+        THitCase{"NoContact", {"n", SpriteKind::Animated, CollideKind::None}, 0, 0, 0, false, false, ""},
+        THitCase{"PlatformBlock", {"w", SpriteKind::Solid, CollideKind::Platform}, 0, 0, 0, false, false, ""}),
     LabelOf<THitCase>);
 
 TEST(StoneHits, DormantObjectStartsFallingFromItsPlace) {
   TStageGame game(5);
-  game.Open({{"d", SpriteKind::Physics, Collide::ReleaseTrigger, 600, 300, 1, 1}, kFarCoin});
+  game.Open({{"d", SpriteKind::Physics, CollideKind::ReleaseTrigger, 600, 300, 1, 1}, kFarCoin});
   TBox& box = *game.Box("d");
   EXPECT_FALSE(box.FollowBody);
   game.Throw();
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, CatapultDrive,
 
 TEST(CatapultFire, MiddlePressThrowsOneStoneWithThePower) {
   TStageGame game(3);
-  TKSGameBonus& stage = game.Open({{"p", SpriteKind::CatapultTarget, Collide::LosePocket, 700, 560}, kFarCoin});
+  TKSGameBonus& stage = game.Open({{"p", SpriteKind::CatapultTarget, CollideKind::LosePocket, 700, 560}, kFarCoin});
   TKSCatapult& catapult = game.Catapult();
   game.PressAt(catapult.X, catapult.Y);
   game.Game.RunFrames(3);
@@ -304,7 +304,7 @@ TEST(CatapultFire, MiddlePressThrowsOneStoneWithThePower) {
 TEST(StoneCombo, EveryFourthScoringHitOfAThrowPays) {
   TStageGame game(3);
   std::vector<TObject> coins;
-  for (int i = 0; i < 8; ++i) coins.push_back({"coin" + std::to_string(i), SpriteKind::Animated, Collide::Coin10});
+  for (int i = 0; i < 8; ++i) coins.push_back({"coin" + std::to_string(i), SpriteKind::Animated, CollideKind::Coin10});
   coins.push_back(kFarCoin);
   TKSGameBonus& stage = game.Open(coins);
   game.Throw();
@@ -327,7 +327,7 @@ TEST(StoneCombo, EveryFourthScoringHitOfAThrowPays) {
 
 TEST(StageEnd, LastStoneInAPocketEndsTheStage) {
   TStageGame game(0, 500);
-  TKSGameBonus& stage = game.Open({{"p", SpriteKind::CatapultTarget, Collide::WinPocket50}, kFarCoin});
+  TKSGameBonus& stage = game.Open({{"p", SpriteKind::CatapultTarget, CollideKind::WinPocket50}, kFarCoin});
   // A profile without stones still gets one throw.
   EXPECT_EQ(stage.StoneBalance, 1);
   EXPECT_EQ(stage.StonesLeft(), 1);
@@ -349,9 +349,9 @@ TEST(StageEnd, LastStoneInAPocketEndsTheStage) {
 
 TEST(StageEnd, TakingEveryItemEndsTheStageAndCashesTheStones) {
   TStageGame game(3, 500);
-  TKSGameBonus& stage = game.Open({{"c", SpriteKind::Animated, Collide::Coin50},
-                                   {"p", SpriteKind::CatapultTarget, Collide::LosePocket},
-                                   {"deco", SpriteKind::Decoration, Collide::None}});
+  TKSGameBonus& stage = game.Open({{"c", SpriteKind::Animated, CollideKind::Coin50},
+                                   {"p", SpriteKind::CatapultTarget, CollideKind::LosePocket},
+                                   {"deco", SpriteKind::Decoration, CollideKind::None}});
   EXPECT_FALSE(stage.AllItemsCollected());
   game.Throw();
   game.Ball().DoCollision(game.Box("c"));
@@ -374,7 +374,7 @@ TEST(StageEnd, TakingEveryItemEndsTheStageAndCashesTheStones) {
 
 TEST(StageEnd, WinDialogBooksTheStageIntoTheSave) {
   TStageGame game(2, 500);
-  TKSGameBonus& stage = game.Open({{"p", SpriteKind::CatapultTarget, Collide::WinPocket20}, kFarCoin});
+  TKSGameBonus& stage = game.Open({{"p", SpriteKind::CatapultTarget, CollideKind::WinPocket20}, kFarCoin});
   game.Throw();
   game.Ball().DoCollision(game.Box("p"));  // one stone left
   game.Throw();
@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(Stones, StoneBar,
 
 TEST(StagePatrol, OscillatesAroundItsStart) {
   TStageGame game(3);
-  game.Open({{"e", SpriteKind::Patrol, Collide::Harm10, 500, 300, 1, 20}, kFarCoin});
+  game.Open({{"e", SpriteKind::Patrol, CollideKind::Harm10, 500, 300, 1, 20}, kFarCoin});
   TBox& enemy = *game.Box("e");
   float low = enemy.WorldX;
   float high = enemy.WorldX;
