@@ -22,8 +22,8 @@ std::string LowerName(std::string_view name) {
 constexpr std::uint32_t MaxSide = 16384;
 constexpr std::uint64_t MaxPixels = 64ull * 1024 * 1024;
 
-// For PNG bytes, whether the size in the IHDR chunk is acceptable (other formats pass).
-bool PlausiblePngSize(std::span<const std::uint8_t> bytes, std::string& why) {
+// For PNG bytes, whether the IHDR size and the chunk layout are acceptable (other formats pass).
+bool PlausiblePng(std::span<const std::uint8_t> bytes, std::string& why) {
   static constexpr std::uint8_t Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (bytes.size() < 8 || !std::equal(std::begin(Signature), std::end(Signature), bytes.begin())) return true;
   if (bytes.size() < 24) {
@@ -41,7 +41,23 @@ bool PlausiblePngSize(std::span<const std::uint8_t> bytes, std::string& why) {
     why = "picture size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
     return false;
   }
-  return true;
+  // Every chunk must lie inside the bytes, up to the closing IEND: the image library
+  // trusts a chunk's length and spins for seconds on one that runs past the end.
+  std::size_t at = 8;
+  while (true) {
+    if (bytes.size() - at < 12) {
+      why = "truncated PNG chunk list";
+      return false;
+    }
+    const std::uint32_t length = be32(at);
+    if (length > 0x7FFFFFFFu || length > bytes.size() - at - 12) {
+      why = "PNG chunk of " + std::to_string(length) + " bytes runs past the end";
+      return false;
+    }
+    const bool last = bytes[at + 4] == 'I' && bytes[at + 5] == 'E' && bytes[at + 6] == 'N' && bytes[at + 7] == 'D';
+    at += 12 + std::size_t{length};
+    if (last) return true;
+  }
 }
 
 // The image library's name of the picture's format, nullptr unless PNG or JPEG.
@@ -103,7 +119,7 @@ TKitImage* TKitImages::LoadFromMemory(const std::string& name, std::span<const s
     return nullptr;
   }
   std::string why;
-  if (!PlausiblePngSize(bytes, why)) {
+  if (!PlausiblePng(bytes, why)) {
     FLastError = "Image \"" + name + "\" cannot be decoded: " + why + ".";
     return nullptr;
   }

@@ -97,6 +97,16 @@ TEST_F(TKitImagesTest, BadPicturesAreRefusedWithAReason) {
   EXPECT_NE(Images.LastError().find("out of range"), std::string::npos) << Images.LastError();
   EXPECT_EQ(Images.LoadFromMemory("short.engine", std::span(forged).first(12), 0, 0), nullptr);
 
+  // A chunk whose length runs past the end, and a list cut before IEND, are refused
+  // before the image library sees them.
+  std::vector<std::uint8_t> overlong = EncodePng(*picture);
+  overlong[33] = 0x10;  // the length of the chunk after IHDR, now beyond 256 MB
+  EXPECT_EQ(Images.LoadFromMemory("overlong.engine", overlong, 0, 0), nullptr);
+  EXPECT_NE(Images.LastError().find("runs past the end"), std::string::npos) << Images.LastError();
+  const std::vector<std::uint8_t> whole = EncodePng(*picture);
+  EXPECT_EQ(Images.LoadFromMemory("cut.engine", std::span(whole).first(whole.size() - 12), 0, 0), nullptr);
+  EXPECT_NE(Images.LastError().find("truncated PNG chunk list"), std::string::npos) << Images.LastError();
+
   EXPECT_EQ(Images.AddSurface("toolarge.engine", *picture, 16, 4), nullptr);
   EXPECT_NE(Images.LastError().find("does not fit"), std::string::npos);
   EXPECT_EQ(Images.Count(), 0);
