@@ -45,6 +45,8 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
       o.Headless = true;
     } else if (arg == "--fast") {
       o.Fast = true;
+    } else if (arg == "--paint-every-frame") {
+      o.PaintEveryFrame = true;
     } else if (arg == "--frames") {
       if (!value(v)) break;
       if (!ParseNumber(v, o.Frames) || o.Frames < 0) {
@@ -108,7 +110,9 @@ std::string RunOptionsHelp(const std::string& program) {
          "Options:\n"
          "  --help                 show this text and exit\n"
          "  --version              show the version and exit\n"
-         "  --headless             no window and no audio device; draws into memory\n"
+         "  --headless             no window and no audio device; draws into memory, painting\n"
+         "                         only the frames a screenshot keeps\n"
+         "  --paint-every-frame    with --headless: paint every frame (to measure the cost)\n"
          "  --frames N             stop after N frames\n"
          "  --fast                 no frame cap\n"
          "  --seed S               fixed random seed (default: from the clock)\n"

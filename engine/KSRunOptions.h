@@ -14,6 +14,7 @@ struct TKSRunOptions {
   bool Headless = false;          // no window, no audio device; software renderer in memory
   std::int64_t Frames = -1;       // stop after this many frames (-1: run until closed)
   bool Fast = false;              // no frame cap
+  bool PaintEveryFrame = false;   // headless: paint all frames, not only those with a screenshot
   std::optional<std::uint32_t> Seed;
   std::string DataDir;            // default: DefaultDataFolder() of the executable's folder
   std::string SaveDir;            // default: $XDG_DATA_HOME/Sentinel of Marisol

@@ -1,5 +1,6 @@
 #include "KSUnit1.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 
@@ -126,6 +127,7 @@ bool TForm1::Step() {
   if (Script) {
     for (const TKSScriptEvent& e : Script->TakeFrame(engine.FrameCount + 1)) ApplyScriptEvent(e);
   }
+  if (engine.Device) engine.Device->SetPaints(RunOptions.PaintEveryFrame || ScreenshotDue(engine.FrameCount + 1));
   try {
     if (engine.Timer) engine.Timer->Idle();
   } catch (const EKitDataFault& error) {
@@ -140,6 +142,11 @@ bool TForm1::Step() {
   FrameOutputs();
   if (RunOptions.Frames >= 0 && engine.FrameCount >= RunOptions.Frames) CloseRequested = true;
   return !CloseRequested;
+}
+
+bool TForm1::ScreenshotDue(std::int64_t frame) const {
+  return std::any_of(RunOptions.Screenshots.begin(), RunOptions.Screenshots.end(),
+                     [frame](const TKSFrameFile& shot) { return shot.Frame == frame; });
 }
 
 void TForm1::FrameOutputs() {

@@ -102,6 +102,8 @@ class TForm1 {
   void KeyEvent(SDL_Keycode key, bool down, std::uint16_t modifiers);
   void Record(TKSScriptEvent event);
   void FrameOutputs();
+  // Whether a screenshot is kept after this frame: headless, only those frames paint.
+  bool ScreenshotDue(std::int64_t frame) const;
   // Virtual-screen point to panel pixels (scripts speak in virtual pixels).
   void VirtualToPanel(int vx, int vy, int& px, int& py) const;
   void PanelToVirtual(int px, int py, int& vx, int& vy) const;

@@ -59,7 +59,7 @@ SDL_Texture* TKitCanvas::WhiteTexture() {
 void TKitCanvas::Geometry(SDL_Texture* texture, const TKitPoint (&corners)[4], const TKitPoint (&uv)[4],
                           const TKitColor4& colors, std::uint8_t effect) {
   SDL_Renderer* renderer = FDevice.Renderer();
-  if (!renderer) return;
+  if (!renderer || !FDevice.Paints()) return;
   const TKitBlendRule& rule = KitBlendRule(effect);
   const TKitColor cornerColors[4] = {colors.TopLeft, colors.TopRight, colors.BottomRight, colors.BottomLeft};
   static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
@@ -83,7 +83,7 @@ void TKitCanvas::Geometry(SDL_Texture* texture, const TKitPoint (&corners)[4], c
 void TKitCanvas::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angleDegrees,
                       const SDL_FPoint& pivot, bool mirrorX, bool mirrorY, TKitColor color, std::uint8_t effect) {
   SDL_Renderer* renderer = FDevice.Renderer();
-  if (!renderer || dest.w <= 0.0f || dest.h <= 0.0f) return;
+  if (!renderer || !FDevice.Paints() || dest.w <= 0.0f || dest.h <= 0.0f) return;
   const TKitBlendRule& rule = KitBlendRule(effect);
   const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
   SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -104,7 +104,7 @@ void TKitCanvas::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FR
 
 void TKitCanvas::Fill(const SDL_FRect& rect, TKitColor color, std::uint8_t effect) {
   SDL_Renderer* renderer = FDevice.Renderer();
-  if (!renderer || rect.w <= 0.0f || rect.h <= 0.0f) return;
+  if (!renderer || !FDevice.Paints() || rect.w <= 0.0f || rect.h <= 0.0f) return;
   const TKitBlendRule& rule = KitBlendRule(effect);
   const auto pass = [&](SDL_BlendMode mode, float alphaScale) {
     SDL_SetRenderDrawBlendMode(renderer, mode);

@@ -80,11 +80,13 @@ bool TKitDevice::Render(TKitColor clearColor, const std::function<void()>& draw)
   }
   SDL_Renderer* renderer = FRenderer.get();
   SDL_SetRenderTarget(renderer, FTarget.get());
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, clearColor.R, clearColor.G, clearColor.B, clearColor.A);
-  SDL_RenderClear(renderer);
+  if (FPaints) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clearColor.R, clearColor.G, clearColor.B, clearColor.A);
+    SDL_RenderClear(renderer);
+  }
   if (draw) draw();
-  if (Headless() && WindowOverlay) WindowOverlay(renderer);
+  if (Headless() && WindowOverlay && FPaints) WindowOverlay(renderer);
   SDL_SetRenderTarget(renderer, nullptr);
   if (!Headless()) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -58,6 +58,12 @@ public:
   TKitProvider ActiveProvider() const { return FActiveProvider; }
   const std::string& LastError() const { return FLastError; }
 
+  // Headless only: when false, frames still run their whole draw pass, but nothing
+  // reaches the pixels (the canvas drops its calls), so a run that paints only the
+  // frames it keeps moves exactly as a painted one, many times faster.
+  void SetPaints(bool paints) { FPaints = paints || !Headless(); }
+  bool Paints() const { return FPaints; }
+
   // Clears the virtual screen, runs draw, presents. When not ready it sleeps
   // 5 ms and draw does not run. Returns whether a frame was drawn.
   bool Render(TKitColor clearColor, const std::function<void()>& draw);
@@ -94,5 +100,6 @@ private:
   TKitRendererPtr FRenderer;
   TKitTexturePtr FTarget;
   TKitProvider FActiveProvider = TKitProvider::Software;
+  bool FPaints = true;
   std::string FLastError;
 };

@@ -143,11 +143,17 @@ TGameRun& TGameRun::Windowed(bool windowed) {
   return *this;
 }
 
+TGameRun& TGameRun::Flags(const std::vector<std::string>& flags) {
+  MoreFlags.insert(MoreFlags.end(), flags.begin(), flags.end());
+  return *this;
+}
+
 TChildResult TGameRun::Run() {
   std::vector<std::string> args;
   if (!InWindow) args.push_back("--headless");
   args.insert(args.end(), {"--fast", "--seed", "1", "--data-dir", Data.string(), "--save-dir", Saves.string()});
   if (FrameLimit >= 0) args.insert(args.end(), {"--frames", std::to_string(FrameLimit)});
+  args.insert(args.end(), MoreFlags.begin(), MoreFlags.end());
   if (!ScriptLines.empty()) {
     const fs::path script = Folder / "input.script";
     std::ofstream out(script, std::ios::trunc);

@@ -62,6 +62,8 @@ class TGameRun {
   TGameRun& ScreenshotAt(std::int64_t frame, const std::string& name);
   TGameRun& DataDir(const std::filesystem::path& dir);
   TGameRun& Windowed(bool windowed);
+  // More flags after the usual ones (--step 3, --paint-every-frame, ...).
+  TGameRun& Flags(const std::vector<std::string>& flags);
 
   TChildResult Run();
 
@@ -80,6 +82,7 @@ class TGameRun {
   std::vector<std::int64_t> DumpFrames;
   std::vector<std::pair<std::int64_t, std::string>> Shots;
   bool InWindow = false;
+  std::vector<std::string> MoreFlags;
 };
 
 // A fresh, empty folder under the test's working folder.

@@ -21,6 +21,8 @@ TKSRunOptions TKSTestGame::DefaultOptions() {
   TKSRunOptions o;
   o.Headless = true;
   o.Fast = true;
+  // Tests read the screen at any frame.
+  o.PaintEveryFrame = true;
   o.Seed = 1;
   o.DataDir = std::string(SENTINEL_GAME_DIR) + "/data";
   return o;
