@@ -53,7 +53,10 @@ public:
         UpdateShape();
         break;
       case 2: CollideEnabled = false; break;
-      case 3: new TWanderer(this, FId * 1000 + static_cast<int>(FRandom.Next() % 1000u), FLog, false); break;
+      case 3:  // Unsigned: ids of later generations wrap instead of overflowing.
+        new TWanderer(this, static_cast<int>(static_cast<unsigned>(FId) * 1000u + FRandom.Next() % 1000u), FLog,
+                      false);
+        break;
       default: break;
     }
   }
