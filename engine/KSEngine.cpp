@@ -533,6 +533,12 @@ void TKSEngine::MouseMove(int x, int y) {
   if (y >= 0 && y <= panel.Height && panel.Height > 0) {
     SpriteEngine->MouseY = static_cast<int>(std::lround(static_cast<double>(y) * Device->Height / panel.Height));
   }
+  // The cursor knows the pointer at once: a click that comes before the next frame's
+  // cursor update must aim where the pointer is, not where it was.
+  if (Cursor) {
+    Cursor->X = static_cast<float>(SpriteEngine->MouseX);
+    Cursor->Y = static_cast<float>(SpriteEngine->MouseY);
+  }
   SpriteEngine->DispatchMouseMove();
 }
 

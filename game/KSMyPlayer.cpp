@@ -356,6 +356,9 @@ void TKSMyPlayer::StepSupport() {
     SetVerticalState(StateFalling);
     State = PlayerFall;
     StartAnim(AnimFall, false, true);
+    // A walk led by the mouse goes on over the joint to the next piece of ground (or
+    // down a step) instead of ending at the landing.
+    if (IsMouseWalk(MouseCommand)) MouseHold = true;
   } else if (VerticalState == StateHanging) {
     SetVerticalState(StateFalling);
     State = PlayerFall;

@@ -118,6 +118,12 @@ enum TMouseCommand : std::uint8_t {
   MouseLookUpEnd = 25,
 };
 
+// The pending commands that walk the hero on the ground.
+constexpr bool IsMouseWalk(std::uint8_t command) {
+  return command == MouseWalkLeft || command == MouseWalkRight || command == MouseWalkToTargetLeft ||
+         command == MouseWalkToTargetRight || command == MouseWalkToHorseLeft || command == MouseWalkToHorseRight;
+}
+
 // Keyboard numbers the hero reads.
 enum TPlayerKey : int {
   KeyEscape = 1,

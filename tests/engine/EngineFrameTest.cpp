@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "KSCursor.h"
 #include "KSEngine.h"
 #include "KSEngineReport.h"
 #include "KSTestGame.h"
@@ -74,6 +75,22 @@ TEST(EngineFrame, OnlyTheLeftButtonOutsideTransitionsReachesSprites) {
   engine.MouseMove(50, 60);
   EXPECT_EQ(probe->Downs, 1);
   EXPECT_EQ(engine.SpriteEngine->MouseX, 10);
+}
+
+TEST(EngineFrame, AClickRightAfterAPointerMoveSeesTheNewPosition) {
+  TKSTestGame game;
+  TKSEngine& engine = game.Engine();
+  game.RunFrames(1);
+  ASSERT_NE(engine.Cursor, nullptr);
+  engine.InTransition = false;
+  TKitPoint seen{-1.0f, -1.0f};
+  engine.OnLevelMouseDown = [&] { seen = engine.Cursor->GetPosition(); };
+  // Move and press within one frame: no cursor update runs in between.
+  engine.MouseMove(640, 420);
+  engine.MouseDown(static_cast<int>(TKSMouseButton::Left));
+  engine.OnLevelMouseDown = nullptr;
+  EXPECT_EQ(seen.X, 640.0f);
+  EXPECT_EQ(seen.Y, 420.0f);
 }
 
 TEST(EngineFrame, DumpListsTopLevelSpritesInDrawOrder) {

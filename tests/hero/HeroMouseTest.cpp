@@ -89,6 +89,24 @@ TEST_F(HeroMouse, AWalkClickWalksThereAndStops) {
   EXPECT_EQ(Hero->State, PlayerStand);
 }
 
+TEST_F(HeroMouse, AWalkGoesOnOverTheJointOfTwoPiecesOfGround) {
+  // Two pieces side by side, tops at the hero's feet: the joint is at x 430.
+  SetOnFoot(true);
+  const float top = StartY + TestHeroHeight / 2.0f - 10.0f;
+  constexpr int pieceWidth = 100, pieceHeight = 40;
+  const float pieceY = top + pieceHeight / 2.0f;
+  AddBox(SpriteKind::Solid, CollideKind::SolidPlatform, 380, pieceY, pieceWidth, pieceHeight);
+  AddBox(SpriteKind::Solid, CollideKind::SolidPlatform, 480, pieceY, pieceWidth, pieceHeight);
+  Hero->SetSupport(330, 430, static_cast<int>(top), static_cast<int>(top) + pieceHeight);
+  Hero->MouseHold = false;  // as after any landing
+  ClickAt(500, 300);
+  Ticks(80);
+  EXPECT_NEAR(Hero->WorldX, 500, 5.0f + OnFootSpeeds.Walk);
+  EXPECT_EQ(Hero->VerticalState, TKSCameraPlayer::StateGround);
+  EXPECT_EQ(Hero->SupportLeft, 430);
+  EXPECT_FLOAT_EQ(Hero->WorldY, StartY);
+}
+
 TEST_F(HeroMouse, ClickOnTheHorseWalksThereAndMounts) {
   SetOnFoot(true);
   Horse->WorldX = 600;
