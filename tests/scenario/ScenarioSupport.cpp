@@ -51,6 +51,10 @@ std::optional<TEngineDump> ReadEngineDump(const fs::path& path) {
       int v = 0;
       words >> v;
       dump.InTransition = v != 0;
+    } else if (word == "paused") {
+      int v = 0;
+      words >> v;
+      dump.Paused = v != 0;
     } else if (word == "profiles") {
       std::string actual;
       words >> dump.ProfilesCount >> actual >> dump.ActualProfile;

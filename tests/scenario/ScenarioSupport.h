@@ -28,6 +28,7 @@ struct TEngineDump {
   int Tick = -1;
   bool Done = false;
   bool InTransition = false;
+  bool Paused = false;
   int ProfilesCount = -1;
   int ActualProfile = -2;
   std::string ProfileName;  // empty when there is no current profile

@@ -22,6 +22,8 @@ import os
 import random
 import xml.sax.saxutils as sx
 
+import reach
+
 WORLD_W, WORLD_H = 6400, 4800
 TILE = 32
 G0 = 4480                # walkable line of the ground
@@ -163,6 +165,7 @@ class Map:
         self.layers = {name: [] for name, _ in self.LAYERS}
         self.next_id = 1
         self.counts = {}
+        self.placed = []  # what the reach check reads: centre, size, kind, CollideType
 
     def _obj(self, layer, attrs, props):
         oid = self.next_id
@@ -186,6 +189,8 @@ class Map:
         k = kind or KIND_NAMES.get(p["sprite"], "decoration")
         if layer == "play":
             self.counts[k] = self.counts.get(k, 0) + 1
+            self.placed.append(dict(name=name, cx=cx, cy=cy, w=w, h=h, kind=k, rotation=rotation,
+                                    collide=props.get("CollideType", p["collide"]), speed=props.get("MoveSpeed")))
         return self._obj(layer, attrs, props)
 
     def rect(self, kind, cx, cy, w, h, objname="", layer="play", **props):
@@ -271,6 +276,9 @@ class Walk(Map):
         self.intro = ""
         self.squeeze = 1.0
         self.spans = []  # stretches of ground (x0, x1, G) that get earth below
+        self.front = []  # foreground dressing waiting for dress_front
+        self.pits = []  # widths of the gaps to jump
+        self.seasoned, self.rank = True, 0.0
 
     # basic building blocks
 
@@ -283,6 +291,10 @@ class Walk(Map):
                     x += size
                     break
             else:
+                # the rest is narrower than any piece: the last one overlaps its neighbour,
+                # so no sliver of the stretch is left without ground
+                if x1 - x0 >= 100:
+                    self.piece("ground_100", x1 - 50, G + 54)
                 break
         if earth:
             self.spans.append((x0, x1, G))
@@ -351,23 +363,34 @@ class Walk(Map):
                 self.piece("rock", x, G - 36, layer="back", Z=4)
                 x += 140
             x += int(rng.randint(60, 220) / density)
-        # in front of the play layer, sparingly so the path stays readable
+        # in front of the play layer, sparingly so the path stays readable; placed at the
+        # end (dress_front), where they can keep clear of the pick-ups
         x = x0 + rng.randint(100, 300)
         while x < x1 - 80:
-            if rng.random() < 0.5:
+            self.front.append(("grass" if rng.random() < 0.5 else "plant", x, G))
+            x += rng.randint(500, 900)
+
+    def dress_front(self):
+        pickups = [o for o in self.placed if o["collide"] in reach.PICKUPS]
+        for name, x, G in self.front:
+            top = G - (30 if name == "grass" else 130)
+            if any(abs(o["cx"] - x) < 100 and top - 20 < o["cy"] < G + 20 for o in pickups):
+                continue
+            if name == "grass":
                 self.piece("grass", x, G + 10, layer="front")
             else:
                 self.piece("plant", x, G - 54, layer="front")
-            x += rng.randint(500, 900)
 
     def note(self, text):
         self.sections.append(text)
 
     # sections: each starts at self.x on ground self.G and leaves self.x after itself
 
-    def flat(self, length, coins=0, value=0, deco=1.0):
-        # long levels squeeze their plain stretches to fit the world
-        length = max(100, int(length * self.squeeze / 100) * 100)
+    def flat(self, length, coins=0, value=0, deco=1.0, fixed=False):
+        # long levels squeeze their plain stretches to fit the world, never below a
+        # stretch to land and run up on
+        if not fixed:
+            length = max(200, int(length * self.squeeze / 100) * 100)
         x0, x1 = self.x, self.x + length
         self.ground(x0, x1, self.G)
         self.decorate(x0, x1, self.G, deco)
@@ -378,6 +401,7 @@ class Walk(Map):
     def pit(self, width, hazards=True, coins=True):
         """A gap in the ground; a deep one has spikes that throw the hero back out."""
         x0, x1 = self.x, self.x + width
+        self.pits.append(width)
         floor = self.G + (200 if hazards else 90)
         if floor + 118 > WORLD_H:
             floor = WORLD_H - 120
@@ -388,6 +412,10 @@ class Walk(Map):
         if coins:
             self.coin_arc(x0 - 20, x1 + 20, self.G - 50, 90, n=4)
         self.x = x1
+
+    def jump(self, share):
+        """A gap width: this share of the longest jump a player makes safely, in 5 px."""
+        return int(reach.jump_reach(0, self.mounted) * reach.MARGIN * min(share, 0.95) / 5) * 5
 
     def raise_ground(self, dh):
         """The ground rises (dh > 0) or falls; a rise is one jump high."""
@@ -586,19 +614,22 @@ class Walk(Map):
         self.piece(name, self.x + dx, self.G - dy)
 
     def start(self, note):
+        """The start stands on a stretch of its own, safe whatever follows."""
         self.intro = note
+        self.start_at = (self.x + 150, self.G)
         self.point("start", self.x + 150, self.G - HERO_HALF - 10)
+        self.flat(400, fixed=True)
         # the world's left edge: a wall to turn back at
         self.piece("wall_400", 32, self.G - 200, CollideType=2)
 
     def finish(self):
         """A long last stretch: the gate stands at its end, in sight from the approach."""
         x0 = self.x
-        self.flat(700, coins=4, value=1)
+        self.flat(700, coins=4, value=1, fixed=True)
         self.piece("obj_finish.level", x0 + 500, self.G - 128)
         self.x = x0 + 700
-        if self.x < WORLD_W - 100:
-            self.flat(min(300, WORLD_W - 100 - self.x))
+        if self.x < WORLD_W - 200:
+            self.flat(min(300, WORLD_W - 100 - self.x) // 100 * 100, fixed=True)
 
 
 # --- the walking levels of the journey --------------------------------------------------
@@ -670,22 +701,146 @@ def level_5(L):
     L.finish()
 
 
-# Later levels: one idea per level, built three times harder, with the ideas learnt so
-# far as seasoning. Each entry: (idea, seasoning...) in the order of the journey.
+# --- the designed first levels of the continents ------------------------------------------
+
+def level_8(L):
+    L.note("canyon country: the first long jumps on horseback, then canyon walls to climb")
+    L.flat(200)
+    L.start("ride fast and jump the canyon gaps")
+    L.flat(300, coins=3)
+    L.pit(70, hazards=False)
+    L.flat(300, coins=3)
+    L.pit(100)
+    L.flat(300)
+    L.ledges(1, 130)
+    L.flat(300, coins=3, value=1)
+    L.raise_ground(-130)
+    L.flat(200)
+    L.gaps([110, 125])
+    L.item("item_potion20.level")
+    L.high_run(SPECIALS[0])
+    L.flat(600, coins=2)
+    L.ledges(2, 150)
+    L.flat(300, coins=3)
+    L.raise_ground(-300)
+    L.flat(200)
+    L.enemies(1, damage=4, speed=8)
+    L.pit(130)
+    L.flat(200)
+    L.finish()
+
+
+def level_15(L):
+    L.note("jungle: poisonous toadstools under tempting coins, logs swinging from the canopy")
+    L.flat(200)
+    L.start("jump over the toadstools: they poison and slow you")
+    L.flat(300, coins=3)
+    L.poison(1)
+    L.pendulums(1, damage=4)
+    L.flat(300, coins=3)
+    L.item("kamien.level", dy=40)
+    L.poison(2)
+    L.trampoline_secret(SPECIALS[1])
+    L.pendulums(2, damage=4)
+    L.item("item_potion20.level")
+    L.flat(200)
+    L.enemies(1, damage=4, speed=9)
+    L.gaps([110], rest=200)
+    L.finish()
+
+
+def level_22(L):
+    L.note("ice and dark water: floes over spikes, dark pools that dim the world, icicles")
+    L.flat(200)
+    L.start("the dark water dims the world: ride through it quickly")
+    L.flat(300, coins=3)
+    L.dark_water(1)
+    L.platforms(2, rise=40)
+    L.flat(300, coins=3)
+    L.crouch(1)
+    L.high_run(SPECIALS[2])
+    L.flat(600, coins=2)
+    L.dark_water(2)
+    L.platforms(3, rise=55)
+    L.flat(200)
+    L.item("item_potion40.level")
+    L.enemies(1, damage=4, speed=10)
+    L.finish()
+
+
+def level_29(L):
+    L.note("savanna: thorny acacias at head height, a trampoline to the treetops")
+    L.flat(200)
+    L.start("duck under the acacia thorns")
+    L.flat(300, coins=3)
+    L.crouch(1)
+    L.gaps([110], rest=200)
+    L.crouch(2)
+    L.flat(200, coins=3)
+    L.trampoline_secret(SPECIALS[0])
+    L.poison(1)
+    L.enemies(1, damage=5, speed=10)
+    L.item("item_potion40.level")
+    L.flat(200)
+    L.crouch(3)
+    L.flat(200)
+    L.finish()
+
+
+def level_36(L):
+    L.note("temple steps: switches that lower drawbridges, bamboo logs swinging")
+    L.flat(200)
+    L.start("get off the horse to strike the switch, then ride over the bridge")
+    L.flat(300, coins=3)
+    L.switch_bridge()
+    L.pendulums(1, damage=5)
+    L.ledges(1, 140)
+    L.flat(300, coins=3, value=1)
+    L.raise_ground(-140)
+    L.high_run(SPECIALS[1])
+    L.flat(600, coins=2)
+    L.switch_bridge()
+    L.pit(120)
+    L.flat(200)
+    L.pendulums(2, damage=5)
+    L.finish()
+
+
+def level_43(L):
+    L.note("red outback: wide crevasses and fast runners")
+    L.flat(200)
+    L.start("the outback's crevasses are wide: jump at full gallop")
+    L.flat(300, coins=3)
+    L.gaps([115, 130])
+    L.enemies(1, damage=5, speed=12)
+    L.item("item_potion40.level")
+    L.trampoline_secret(SPECIALS[2])
+    L.gaps([140, 145])
+    L.enemies(2, damage=5, speed=14)
+    L.poison(1)
+    L.finish()
+
+
+DESIGNED = {1: level_1, 3: level_3, 5: level_5, 8: level_8, 15: level_15, 22: level_22, 29: level_29,
+            36: level_36, 43: level_43}
+
+# The other levels: one idea built three times harder, seasoned with the continent's own
+# mark (Europe's castle walls, North America's canyon walls, South America's poison,
+# Antarctica's dark water, Africa's thorns, Asia's temple switches, Australia's crevasses).
 IDEAS = {
-    8: ("gaps", "coins"), 10: ("platforms", "enemies"), 12: ("climb", "gaps"),
-    15: ("enemies", "crouch"), 17: ("switch", "gaps"), 19: ("crouch", "platforms"),
-    22: ("platforms", "switch"), 24: ("pendulums", "enemies"), 26: ("crates", "climb"),
-    29: ("poison", "gaps"), 31: ("trampolines", "enemies"), 33: ("breakwalls", "crouch"),
-    36: ("darkwater", "platforms"), 38: ("switch", "pendulums"), 40: ("enemies", "horseshoe"),
-    43: ("climb", "poison"), 45: ("gaps", "darkwater"), 47: ("pendulums", "crouch"),
-    50: ("platforms", "horseshoe"), 52: ("crates", "switch"), 54: ("trampolines", "gaps"),
-    57: ("enemies", "pendulums"), 59: ("climb", "darkwater"), 61: ("switch", "enemies"),
-    64: ("poison", "platforms"), 66: ("breakwalls", "gaps"), 68: ("crouch", "pendulums"),
-    71: ("platforms", "darkwater"), 73: ("enemies", "switch"), 75: ("pendulums", "gaps"),
-    78: ("climb", "enemies"), 80: ("crates", "poison"), 82: ("gaps", "horseshoe"),
-    85: ("switch", "crouch"), 87: ("darkwater", "enemies"), 89: ("trampolines", "platforms"),
-    92: ("platforms", "pendulums"), 94: ("enemies", "climb"), 96: ("switch", "darkwater"),
+    10: ("gaps", "climb"), 12: ("enemies", "climb"),
+    17: ("pendulums", "poison"), 19: ("enemies", "poison"),
+    24: ("platforms", "darkwater"), 26: ("crouch", "darkwater"),
+    31: ("trampolines", "crouch"), 33: ("enemies", "crouch"),
+    38: ("pendulums", "switch"), 40: ("crates", "switch"),
+    45: ("enemies", "gaps"), 47: ("poison", "gaps"), 50: ("platforms", "horseshoe"),
+    52: ("trampolines", "gaps"), 54: ("crates", "gaps"),
+    57: ("switch", "pendulums"), 59: ("enemies", "switch"), 61: ("platforms", "switch"),
+    64: ("gaps", "crouch"), 66: ("poison", "crouch"), 68: ("trampolines", "crouch"),
+    71: ("platforms", "darkwater"), 73: ("crates", "darkwater"), 75: ("enemies", "darkwater"),
+    78: ("pendulums", "poison"), 80: ("enemies", "poison"), 82: ("gaps", "horseshoe"),
+    85: ("climb", "gaps"), 87: ("enemies", "climb"), 89: ("platforms", "climb"),
+    92: ("breakwalls", "platforms"), 94: ("enemies", "breakwalls"), 96: ("switch", "breakwalls"),
     98: ("gaps", "enemies"),
 }
 
@@ -699,48 +854,64 @@ IDEA_TEXT = {
     "horseshoe": "a horseshoe to stomp enemies", "coins": "coin runs",
 }
 
+WALK_STEPS = [s for s in range(1, 99) if kind_of(s) == "level"]
 
-def build_idea(L, idea, level):
-    """One use of an idea at difficulty level 0 (easy) .. 2 (hard); the journey's
-    tier (0 at its start .. 3 on the way home) makes every use a little harder."""
-    d = level
-    tier = L.step // 25
+
+def rank_of(step):
+    """0 at the journey's first walking level, 1 at its last."""
+    return WALK_STEPS.index(step) / (len(WALK_STEPS) - 1)
+
+
+def build_idea(L, idea, d):
+    """One use of an idea at difficulty d 0 (easy) .. 2 (hard); the level's rank along
+    the journey (L.rank, 0 .. 1) makes every use harder."""
+    r = L.rank
     if idea == "gaps":
-        base = L.gap - 60 + 5 * tier
-        L.gaps([base + 10 * d, base + 20 * d], rest=200 + 40 * (2 - d))
+        # a share of the longest safe jump, growing along the journey
+        w = L.jump(0.45 + 0.35 * r + 0.06 * d)
+        L.gaps([w - 10, w], rest=200 + 40 * (2 - d))
     elif idea == "platforms":
-        L.platforms(2 + d, rise=40 + 15 * d)
+        L.platforms(2 + d + (r > 0.5), rise=min(75, 40 + 15 * d + int(20 * r)))
         L.flat(200)
     elif idea == "climb":
-        L.ledges(1 + (d > 0), 130 + 30 * d)
+        h = 120 + 30 * d + int(40 * r)
+        n = 1 + (d > 0)
+        L.ledges(n, h)
         L.flat(300, coins=3)
-        L.raise_ground(-(130 + 30 * d) * (1 + (d > 0)))
+        L.raise_ground(-h * n)
     elif idea == "enemies":
-        L.enemies(1 + d, damage=min(7, 4 + d + tier // 2), speed=8 + 4 * d + 2 * tier)
+        L.enemies(1 + d + (r > 0.6), damage=min(7, 4 + d // 2 + int(3 * r)), speed=8 + 3 * d + int(10 * r))
     elif idea == "switch":
-        L.switch_bridge(width=200 if d < 2 else 200)
+        L.switch_bridge()
         if d:
-            L.pit(L.gap - 40)
+            L.pit(L.jump(0.5 + 0.3 * r))
+            L.flat(200)
     elif idea == "crouch":
-        L.crouch(1 + d + (tier >= 2))
+        L.crouch(1 + d + int(2 * r))
     elif idea == "pendulums":
-        L.pendulums(1 + d, damage=min(7, 4 + d + tier // 2))
+        L.pendulums(1 + d + (r > 0.6), damage=min(7, 4 + int(3 * r)))
     elif idea == "crates":
         L.crates(coins=2 + d)
         L.flat(150)
+        L.pit(L.jump(0.4 + 0.4 * r + 0.05 * d))
+        L.flat(200)
     elif idea == "poison":
-        L.poison(1 + d + tier // 2)
+        L.poison(1 + d + int(2 * r))
     elif idea == "trampolines":
         L.flat(150)
         L.trampoline_secret(COINS[min(3, 1 + d)])
+        L.pit(L.jump(0.4 + 0.4 * r + 0.05 * d))
+        L.flat(200)
+        if r > 0.5:
+            L.enemies(1, damage=5, speed=10 + int(8 * r))
     elif idea == "breakwalls":
         L.breakwall(secret=COINS[2] if d == 1 else None)
     elif idea == "darkwater":
-        L.dark_water(1 + d)
+        L.dark_water(1 + d + int(2 * r))
     elif idea == "horseshoe":
         L.item("horseshoe.level", dx=80, dy=70)
         L.flat(200)
-        L.enemies(2, damage=5, speed=10)
+        L.enemies(2 + d, damage=5, speed=10 + int(8 * r))
     elif idea == "coins":
         L.flat(400, coins=5, value=1)
 
@@ -751,26 +922,29 @@ def level_later(L, step):
     rng = L.rng
     L.flat(200)
     L.start(IDEA_TEXT[idea])
-    L.flat(500 + rng.choice([0, 100, 200]), coins=3)
+    L.flat(300 + rng.choice([0, 100, 200]), coins=3)
     # the opening stretch hides the level's treasure a little off the path
     secret = SPECIALS[(step // 2) % 3]
-    if rng.random() < 0.5:
+    hidden = rng.random() < 0.5
+    if hidden:
         L.high_run(secret)
         L.flat(600, coins=2)
-        hidden = True
-    else:
-        hidden = False
-    for level in range(3):
-        build_idea(L, idea, level)
-        L.flat(250 + rng.choice([0, 50, 100]), coins=2 if level == 1 else 0)
-        if level == 1:
-            # a breather between the second and the hardest use
+    for d in range(L.uses):
+        build_idea(L, idea, d)
+        L.flat(250 + rng.choice([0, 50, 100]), coins=2 if d == 1 else 0)
+        if L.rank > 0.25 and d < L.uses - 1:
+            # later on, even the way between two uses asks for a jump
+            L.pit(L.jump(0.3 + 0.4 * L.rank))
+            L.flat(200)
+        if d == 1:
+            # a breather between the second and the hardest use, then the continent's mark
             L.item(rng.choice(["item_potion20.level", "item_potion40.level", "marchew.level"]))
             L.flat(150)
             L.item("kamien.level", dy=40)
-            if L.squeeze > 0.35:
-                build_idea(L, seasoning, 1)
-                L.flat(250)
+            if L.seasoned:
+                for _ in range(1 + (L.rank > 0.5)):
+                    build_idea(L, seasoning, 1)
+                    L.flat(250)
     if not hidden:
         L.trampoline_secret(secret)
     if step % 3 == 0:
@@ -781,25 +955,54 @@ def level_later(L, step):
 
 def build_walk(step, pieces, gids):
     mounted = step >= 6
-    for squeeze in (1.0, 0.85, 0.7, 0.55, 0.4, 0.3):
+    # a level too long for the world first loses its seasoning, then its plain stretches
+    # and at last its third use
+    tries = [(True, 1.0, 3), (True, 0.85, 3), (True, 0.7, 3), (False, 1.0, 3), (False, 0.7, 3), (False, 0.5, 3),
+             (False, 0.3, 3), (True, 0.7, 2), (False, 0.3, 2)]
+    for seasoned, squeeze, uses in tries:
         L = Walk(step, "level", pieces, gids, mounted)
-        L.squeeze = squeeze
+        L.squeeze, L.seasoned, L.uses, L.rank = squeeze, seasoned, uses, rank_of(step)
         L.props["Title"] = "Step %d, %s" % (step, NAMES[L.cc])
-        {1: level_1, 3: level_3, 5: level_5}.get(step, lambda m: level_later(m, step))(L)
+        DESIGNED.get(step, lambda m: level_later(m, step))(L)
         L.fill_earth()
+        L.dress_front()
         if L.x <= WORLD_W - 50:
             break
     else:
         raise SystemExit("step %d runs %d px, past the world's end" % (step, L.x))
     L.length = L.x
+    L.problems = reach.problems(L.placed, L.start_at[0], L.start_at[1], mounted)
+    L.challenge = challenge(L)
     L.props["Note"] = "; ".join(L.sections)
     return L
+
+
+def challenge(L):
+    """How hard a level is, roughly: what hurts, how fast it moves, how wide the jumps."""
+    score = 0.0
+    for o in L.placed:
+        c = o["collide"]
+        if o["kind"] == "enemy":
+            score += 1 + (c - 3) * (o["speed"] or 10) / 20
+        elif "beam" in o["name"]:
+            score += 1 + (c - 3) / 2
+        elif c == reach.HAZARD or (o["kind"] == "physics" and 4 <= c <= 8):
+            score += 0.5
+        elif c in (37, 39):
+            score += 1
+        elif "_wall_" in o["name"] and c == 22:
+            score += 1  # a climb
+        elif c == 36 or c == 24:
+            score += 1  # off the horse to strike
+    score += sum(3 * (w / reach.jump_reach(0, L.mounted)) ** 2 for w in L.pits)
+    return round(score, 1)
 
 
 # --- catapult stages --------------------------------------------------------------------
 
 class Stage(Map):
     GROUND = 560
+    CATAPULT = (200, 470)
 
     def __init__(self, step, pieces, gids):
         super().__init__(step, "catapult", pieces, gids)
@@ -807,7 +1010,7 @@ class Stage(Map):
 
     def frame(self):
         """The field: the catapult, the ground, and the nets that end every throw."""
-        self.point("catapult", 200, 470)
+        self.point("catapult", *self.CATAPULT)
         for x in (400, 1200):
             self.piece("ground_800", x, self.GROUND + 54, kind="decoration", layer="back", Z=2)
         self.decor()
@@ -918,8 +1121,9 @@ def build_stage(step, index, pieces, gids):
     special = SPECIALS[index % 3]
     S.piece(special, 700 + rng.randint(-40, 40), 70 + rng.randint(0, 40))
     if index % 7 == 3:
-        S.piece("item_life.level", 330 + rng.randint(0, 60), 120)
+        S.piece("item_life.level", 530 + rng.randint(0, 60), 130)
     S.props["Note"] = "; ".join(notes)
+    S.problems = reach.stage_problems(S.placed, *S.CATAPULT)
     return S
 
 
@@ -935,6 +1139,7 @@ def build_bonus(step, index, pieces, gids):
     B.x = 0
     B.ground(0, 800, floor)
     B.fill_earth()
+    B.dress_front()
     B.decorate(100, 700, floor, 1.0)
     B.rect("physics", 400, floor + 10, 800, 20, ImageName="nil.level", Mass=0, Friction=6)
     for wx in (20, 780):
@@ -987,6 +1192,7 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     gids = write_tileset(pieces, os.path.join(args.out, "pieces.tsx"))
     stage_index = bonus_index = 0
+    unreachable = []
     for step in range(1, 99):
         kind = kind_of(step)
         if kind == "catapult":
@@ -1001,6 +1207,13 @@ def main():
             continue
         m.write(os.path.join(args.out, "step%02d.tmx" % step))
         print("step %2d %-8s %-3s %5s px  %s" % (step, kind, m.cc, getattr(m, "length", "-"), m.props.get("Note", "")))
+        if hasattr(m, "challenge"):
+            print("    challenge %.1f" % m.challenge)
+        for problem in getattr(m, "problems", []):
+            print("    " + problem)
+            unreachable.append("step %d: %s" % (step, problem))
+    if unreachable:
+        raise SystemExit("out of the hero's reach:\n  " + "\n  ".join(unreachable))
 
 
 if __name__ == "__main__":
