@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "KSEngine.h"
-#include "KSUnit1.h"
-#include "game/KSProfiles.h"
-#include "gui/KSBasicGUI.h"
 #include "kit/KitCanvas.h"
-#include "kit/KitDevice.h"
 #include "kit/KitFonts.h"
 #include "kit/KitImages.h"
-#include "kit/Sprites.h"
 
 namespace {
 
@@ -19,12 +13,10 @@ const char* const CursorUpImage = "cursor_up.engine";
 const char* const CursorDownImage = "cursor_down.engine";
 constexpr int HintFadeStep = 40;
 
-bool CustomCursorsOn() { return Engine != nullptr && Engine->Profiles != nullptr && Engine->Profiles->CustomCursors; }
-
 }  // namespace
 
-TKSCursor::TKSCursor() {
-  const TKitImage* image = Engine != nullptr && Engine->Images != nullptr ? Engine->Images->Find(CursorUpImage) : nullptr;
+TKSCursor::TKSCursor(const TKitImages* images) {
+  const TKitImage* image = images != nullptr ? images->Find(CursorUpImage) : nullptr;
   if (image != nullptr) {
     ImageWidth = image->PatternWidth();
     ImageHeight = image->PatternHeight();
@@ -54,33 +46,30 @@ TKitPoint TKSCursor::HintPlace(float x, float y, float w, float h, int screenW, 
   return TKitPoint{std::trunc(hx), std::trunc(hy)};
 }
 
-void TKSCursor::Update(float /*delta*/) {
-  if (Engine == nullptr) return;
-  if (Engine->SpriteEngine != nullptr) {
-    X = static_cast<float>(Engine->SpriteEngine->MouseX);
-    Y = static_cast<float>(Engine->SpriteEngine->MouseY);
+void TKSCursor::Update(const TKSCursorFrame& frame) {
+  if (frame.Mouse) {
+    X = frame.Mouse->X;
+    Y = frame.Mouse->Y;
   }
-  if (DrawCursor && Engine->Images != nullptr && Engine->Canvas != nullptr) {
-    if (const TKitImage* image = Engine->Images->Find(ImageName)) {
-      Engine->Canvas->DrawPattern(*image, 0, X, Y, KitColor4(KitWhite), KitEffectNormal);
+  if (DrawCursor && frame.Images != nullptr && frame.Canvas != nullptr) {
+    if (const TKitImage* image = frame.Images->Find(ImageName)) {
+      frame.Canvas->DrawPattern(*image, 0, X, Y, KitColor4(KitWhite), KitEffectNormal);
     }
   }
-  if (HintVisible && !Engine->Paused) {
+  if (HintVisible && !frame.Paused) {
     HintAlpha = std::min(HintAlpha + HintFadeStep, 255);
   } else {
     HintAlpha = std::max(HintAlpha - HintFadeStep, 0);
   }
-  DrawHint();
+  DrawHint(frame);
 }
 
-void TKSCursor::DrawHint() {
-  if (Engine->Fonts == nullptr || Engine->Device == nullptr) return;
-  const TKitFont* font = Engine->Fonts->Font(Engine->SmallFont);
+void TKSCursor::DrawHint(const TKSCursorFrame& frame) {
+  const TKitFont* font = frame.HintFont;
   if (font == nullptr || HintAlpha <= 0 || Hint.empty()) return;
-  const TKitPoint at = HintPlace(X, Y, font->TextWidth(Hint), font->TextHeight(Hint), Engine->Device->Width,
-                                 Engine->Device->Height, CustomCursorsOn(), ImageWidth);
-  const TKSColorPair colors = Engine->GUI != nullptr ? Engine->GUI->HoverColor : TKSGuiStyle{}.HoverColor;
-  font->Draw(Hint, at.X, at.Y, colors.First, colors.Second, static_cast<float>(HintAlpha) / 255.0f);
+  const TKitPoint at = HintPlace(X, Y, font->TextWidth(Hint), font->TextHeight(Hint), frame.ScreenWidth,
+                                 frame.ScreenHeight, frame.CustomCursors, ImageWidth);
+  font->Draw(Hint, at.X, at.Y, frame.HintColors.First, frame.HintColors.Second, static_cast<float>(HintAlpha) / 255.0f);
 }
 
 TKitPoint TKSCursor::PanelPoint(float x, float y, const TKitRect& panel, int deviceWidth, int deviceHeight) {
@@ -90,16 +79,13 @@ TKitPoint TKSCursor::PanelPoint(float x, float y, const TKitRect& panel, int dev
 }
 
 void TKSCursor::PlaceAt(float x, float y) {
-  if (Engine == nullptr || Engine->Device == nullptr || Engine->Device->Width <= 0 || Engine->Device->Height <= 0) {
-    return;
-  }
-  const TKSPanel& panel = Engine->Form.Panel1;
-  const TKitRect panelRect{static_cast<float>(panel.Left), static_cast<float>(panel.Top),
-                           static_cast<float>(panel.Width), static_cast<float>(panel.Height)};
+  if (!Pointer.Area) return;
+  const TKSPointerArea area = Pointer.Area();
+  if (area.ScreenWidth <= 0 || area.ScreenHeight <= 0) return;
   // Window client coordinates; the window maps them to the screen itself.
-  const TKitPoint at = PanelPoint(x, y, panelRect, Engine->Device->Width, Engine->Device->Height);
-  Engine->Form.WarpPointer(static_cast<int>(at.X), static_cast<int>(at.Y));
-  Engine->SetPanelCursor(-21);
+  const TKitPoint at = PanelPoint(x, y, area.Panel, area.ScreenWidth, area.ScreenHeight);
+  if (Pointer.Warp) Pointer.Warp(static_cast<int>(at.X), static_cast<int>(at.Y));
+  if (Pointer.Placed) Pointer.Placed();
 }
 
 int TKSCursor::ClipMoves(int px, int py, const TKitRect& rect, TKitPoint (&moves)[4]) {
@@ -118,13 +104,13 @@ int TKSCursor::ClipMoves(int px, int py, const TKitRect& rect, TKitPoint (&moves
 }
 
 void TKSCursor::ClipTo(const TKitRect& rect) {
-  if (Engine == nullptr) return;
+  if (!Pointer.Position || !Pointer.Warp) return;
   int px = 0;
   int py = 0;
-  if (!Engine->Form.PointerPosition(px, py)) return;
+  if (!Pointer.Position(px, py)) return;
   TKitPoint moves[4];
   const int count = ClipMoves(px, py, rect, moves);
   for (int i = 0; i < count; ++i) {
-    Engine->Form.WarpPointer(static_cast<int>(moves[i].X), static_cast<int>(moves[i].Y));
+    Pointer.Warp(static_cast<int>(moves[i].X), static_cast<int>(moves[i].Y));
   }
 }

@@ -19,6 +19,7 @@
 #include "KSGameScreen.h"
 #include "KSOverlay.h"
 #include "gui/KSBasicGUI.h"
+#include "gui/KSBasicGuiControl.h"
 #include "KSMath.h"
 #include "KSUnit1.h"
 #include "KSUtils.h"
@@ -29,7 +30,7 @@
 #include "kit/KitImages.h"
 #include "kit/KitKeyboard.h"
 #include "kit/KitTimer.h"
-#include "game/KSProfiles.h"
+#include "KSProfileStore.h"
 #include "kit/Sprites.h"
 #include "physics/KSPhysicsWorld.h"
 #include "sound/KSSoundBackendFactory.h"
@@ -135,20 +136,16 @@ void TKSEngine::Startup() {
   // translated when the store is made.
   SelectLanguage(DataFolder, Language);
 
-  // 5. Profiles, settings and high scores.
-  Profiles = MakeOwned<TKSProfiles>(SavePath, *Streams, ProfileDefaultsOf(*this));
-  Profiles->RemoveStaleTemporaries();
-  Profiles->Load();
-  StartNotice = Profiles->LoadNotice();
+  // 5. Profiles, settings and high scores: the game's store, when it installed one.
+  if (MakeProfileStore) Profiles = MakeProfileStore(*this);
+  StartNotice = Profiles ? Profiles->LoadNotice() : std::string();
   if (!StartNotice.empty()) std::cerr << "sentinel: " << StartNotice << '\n';
 
-  if (Options.Step != 0) {
-    if (throwawaySave && TemporarySaveFolder.empty()) {
-      Profiles->WriteFile = [](const std::string&, std::span<const std::uint8_t>, const TKitDurableWrite&,
-                               std::string*) { return true; };
-    }
-    PrepareStepProfile();
+  if (Options.Step != 0 && Profiles) {
+    if (throwawaySave && TemporarySaveFolder.empty()) Profiles->KeepSavesInMemory();
+    Profiles->StartAtStep(Options.Step);
   }
+  const TKSSettings settings = CurrentSettings();
 
   // 6. Font character set.
   FontCharset = Charset;
@@ -157,7 +154,7 @@ void TKSEngine::Startup() {
   // Headless runs always draw with the software renderer.
   Device = MakeOwned<TKitDevice>();
   Device->Provider =
-      Profiles->DirectX9 && !Form.Headless() ? TKitProvider::Accelerated : TKitProvider::Software;
+      settings.DirectX9 && !Form.Headless() ? TKitProvider::Accelerated : TKitProvider::Software;
   Canvas = MakeOwned<TKitCanvas>(*Device);
   Canvas->Smooth = true;
 
@@ -179,8 +176,8 @@ void TKSEngine::Startup() {
   // 11.-13. Sound engine with every effect and music record.
   SoundEngine = MakeOwned<TKSSoundEngine>(
       CreateSoundBackend(Form.Headless() ? TSoundOutput::Silent : TSoundOutput::Device));
-  SoundEngine->SetFxVolume(Profiles->FxVol);
-  SoundEngine->SetMusicVolume(Profiles->MusicVol);
+  SoundEngine->SetFxVolume(settings.FxVol);
+  SoundEngine->SetMusicVolume(settings.MusicVol);
   SoundEngine->FadeInterval = 2;
   LoadSoundArchive(DataFolder + "/fx.ksdb", false);
   LoadSoundArchive(DataFolder + "/music.ksdb", true);
@@ -193,8 +190,8 @@ void TKSEngine::Startup() {
   // 15. Device target.
   Device->SetWindow(Form.SdlWindow());
   Device->Windowed = true;
-  Device->VSync = Profiles->VSync && !Options.Fast;
-  StartWidescreen = Profiles->Widescreen;
+  Device->VSync = settings.VSync && !Options.Fast;
+  StartWidescreen = settings.Widescreen;
 
   // 16. Display mode.
   FullScreen = MakeOwned<TKSFullScreen>(Form.SdlWindow());
@@ -251,13 +248,14 @@ void TKSEngine::Startup() {
   World->Clear();
 
   // 24. GUI catalogue.
-  GUI = MakeOwned<TKSBasicGUI>();
+  GUI = MakeScreens ? MakeScreens() : MakeOwned<TKSBasicGUI>();
   GUI->FadeSpeed = 4;
   GUI->FrameDelay = 24;
 
   // 25. The system pointer is hidden until the cursor mode says otherwise.
   Form.ShowSystemCursor(false);
-  Cursor = MakeOwned<TKSCursor>();
+  Cursor = MakeOwned<TKSCursor>(Images.get());
+  Cursor->Pointer = PointerPort();
   Cursor->DrawCursor = false;
 
   // 26. Dimmer, border and curtains.
@@ -269,9 +267,9 @@ void TKSEngine::Startup() {
   // 28. First command.
   if (Options.Step != 0) {
     SetCommand(CmdLoading);
-  } else if (Profiles->Options) {
+  } else if (Profiles && Profiles->Settings.Options) {
     SetCommand(CmdLoading);
-    Profiles->Options = false;
+    Profiles->Settings.Options = false;
   } else if (SplashCount > 0) {
     SetCommand(CmdSplash);
   } else {
@@ -398,19 +396,6 @@ void TKSEngine::Shutdown() {
   }
 }
 
-void TKSEngine::PrepareStepProfile() {
-  const std::string name = "Step " + std::to_string(Options.Step);
-  if (!Profiles->CreateProfile(name)) Profiles->SelectProfile(0);
-  TProfile* profile = Profiles->Current();
-  if (!profile) return;
-  profile->Progress = Options.Step;
-  profile->Level = ::CountLevels(Options.Step);
-  profile->Continue = true;
-  profile->Tutorial = false;
-  profile->TutorialBonus = false;
-  Profiles->GameType = 1;
-}
-
 void TKSEngine::StepRun() {
   constexpr std::uint8_t kAfterLoading = CmdFirstStart;
   constexpr std::uint8_t kProgressMap = CmdProgressMap;
@@ -465,10 +450,50 @@ void TKSEngine::ApplyDisplayMode() {
   if (Timer) Timer->Reset();
 }
 
-bool TKSEngine::ProfileFullscreen() const { return Profiles && Profiles->Fullscreen; }
-bool TKSEngine::ProfileWidescreen() const { return Profiles && Profiles->Widescreen; }
+bool TKSEngine::ProfileFullscreen() const { return Profiles && Profiles->Settings.Fullscreen; }
+bool TKSEngine::ProfileWidescreen() const { return Profiles && Profiles->Settings.Widescreen; }
 
-TProfile* TKSEngine::CurrentProfile() const { return Profiles ? Profiles->Current() : nullptr; }
+TKSCursorFrame TKSEngine::CursorFrame() const {
+  TKSCursorFrame frame;
+  if (SpriteEngine) {
+    frame.Mouse = TKitPoint{static_cast<float>(SpriteEngine->MouseX), static_cast<float>(SpriteEngine->MouseY)};
+  }
+  frame.Paused = Paused;
+  frame.CustomCursors = Profiles && Profiles->Settings.CustomCursors;
+  frame.Canvas = Canvas.get();
+  frame.Images = Images.get();
+  frame.HintFont = Fonts && Device ? Fonts->Font(SmallFont) : nullptr;
+  frame.ScreenWidth = Device ? Device->Width : 0;
+  frame.ScreenHeight = Device ? Device->Height : 0;
+  frame.HintColors = GUI ? GUI->HoverColor : TKSGuiStyle{}.HoverColor;
+  return frame;
+}
+
+TKSPointerPort TKSEngine::PointerPort() {
+  TKSPointerPort port;
+  port.Area = [this] {
+    const TKSPanel& panel = Form.Panel1;
+    return TKSPointerArea{TKitRect{static_cast<float>(panel.Left), static_cast<float>(panel.Top),
+                                   static_cast<float>(panel.Width), static_cast<float>(panel.Height)},
+                          Device ? Device->Width : 0, Device ? Device->Height : 0};
+  };
+  port.Position = [this](int& x, int& y) { return Form.PointerPosition(x, y); };
+  port.Warp = [this](int x, int y) { Form.WarpPointer(x, y); };
+  port.Placed = [this] { SetPanelCursor(KSCursorHand); };
+  return port;
+}
+
+TKSSettings TKSEngine::CurrentSettings() const {
+  if (Profiles) return Profiles->Settings;
+  TKSSettings defaults;
+  defaults.Fullscreen = DefaultFullscreen;
+  defaults.VSync = DefaultVSync;
+  defaults.Widescreen = DefaultWidescreen;
+  defaults.CustomCursors = DefaultCustomCursors;
+  defaults.MusicVol = DefaultMusicVolume;
+  defaults.FxVol = DefaultSoundVolume;
+  return defaults;
+}
 
 void TKSEngine::SetPanelCursor(std::int16_t cursor) {
   PanelCursor = cursor;
@@ -499,7 +524,7 @@ void TKSEngine::FrameStep() {
   // 4. Sound fades.
   SoundEngine->Update();
   // 5. Game cursor and its hint.
-  Cursor->Update(1.0f);
+  Cursor->Update(CursorFrame());
   // 6. Command sequencer.
   ProcessCommand(1.0f);
   StepRun();
@@ -509,7 +534,8 @@ void TKSEngine::FrameStep() {
   if (!UserMode) DrawDiagnosticOverlay(*this);
   // 9. Keep the pointer on the pillar-boxed picture, then poll the keyboard.
   if (!InTransition) {
-    if (Profiles->Fullscreen && Profiles->Widescreen && Profiles->CustomCursors) {
+    const TKSSettings settings = CurrentSettings();
+    if (settings.Fullscreen && settings.Widescreen && settings.CustomCursors) {
       const TKSPanel& p = Form.Panel1;
       Cursor->ClipTo(TKitRect{static_cast<float>(p.Left), static_cast<float>(p.Top),
                               static_cast<float>(p.Width), static_cast<float>(p.Height)});

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "KSCommandIds.h"
+#include "KSCursor.h"
 #include "KSRunOptions.h"
+#include "KSSettings.h"
 
 class TKitDevice;
 class TKitCanvas;
@@ -25,8 +27,7 @@ class TSpriteEx;
 class TKSSoundEngine;
 class TKSGameScreen;
 class TKSCamera;
-class TKSCursor;
-class TKSProfiles;
+class TKSProfileStore;
 class TKSBasicGUI;
 class TPackedStreams;
 class TKSFullScreen;
@@ -34,7 +35,6 @@ class TPhysicsWorld;
 class TPhysicsBody;
 class TPhysicsJoint;
 class TForm1;
-struct TProfile;
 
 // Owning pointer whose deleter is fixed where the object is made, so the engine can own
 // services of every unit without knowing their full types here.
@@ -44,6 +44,13 @@ using TKSOwned = std::unique_ptr<T, void (*)(T*)>;
 template <typename T, typename... Args>
 TKSOwned<T> MakeOwned(Args&&... args) {
   return TKSOwned<T>(new T(std::forward<Args>(args)...), [](T* object) { delete object; });
+}
+
+// An owned Base that is made as Derived: the game's implementations of engine interfaces.
+template <typename Base, typename Derived, typename... Args>
+TKSOwned<Base> MakeOwnedAs(Args&&... args) {
+  return TKSOwned<Base>(new Derived(std::forward<Args>(args)...),
+                        [](Base* object) { delete static_cast<Derived*>(object); });
 }
 
 struct TKSColor3 {
@@ -66,6 +73,13 @@ class TKSEngine {
 
   // Command sequencer: the game registers what the commands do before start-up.
   void InstallCommands(std::unique_ptr<TKSCommandTable> table);
+  // The game's profile store, made at start-up once the save path, the configuration and
+  // the language are known (it loads the save before it returns).
+  using TKSProfileStoreMaker = std::function<TKSOwned<TKSProfileStore>(TKSEngine&)>;
+  void InstallProfileStore(TKSProfileStoreMaker maker) { MakeProfileStore = std::move(maker); }
+  // The game's screen catalogue, made at start-up in place of the bare GUI.
+  using TKSScreensMaker = std::function<TKSOwned<TKSBasicGUI>()>;
+  void InstallScreens(TKSScreensMaker maker) { MakeScreens = std::move(maker); }
   void SetCommand(std::uint8_t command);
   void ProcessCommand(float delta);
   // Custom cursors on: no system pointer, the game draws its own; off: the reverse.
@@ -84,11 +98,11 @@ class TKSEngine {
   void MouseMove(int x, int y);
   void MouseDown(int button);
   void MouseUp(int button);
+  // What the cursor draws with this frame, and the window's pointer as the cursor uses it.
+  TKSCursorFrame CursorFrame() const;
+  TKSPointerPort PointerPort();
   // The catapult of a running catapult stage, which the button steers; nullptr when none.
   TSpriteEx* SteeredCatapult() const;
-
-  // The current profile, or nullptr when there is none.
-  TProfile* CurrentProfile() const;
 
   // The game logic draws every random number from this one seeded generator, so a run
   // with a fixed seed is reproducible. Random(n) is in 0..n-1 (0 when n <= 0).
@@ -113,7 +127,7 @@ class TKSEngine {
   TKSOwned<TKSSoundEngine> SoundEngine{nullptr, nullptr};
   TKSOwned<TKSGameScreen> GameScreen{nullptr, nullptr};
   TKSOwned<TKSCamera> Camera{nullptr, nullptr};
-  TKSOwned<TKSProfiles> Profiles{nullptr, nullptr};
+  TKSOwned<TKSProfileStore> Profiles{nullptr, nullptr};
   std::string Title;
   std::string Charset;
   std::string Language;
@@ -166,9 +180,6 @@ class TKSEngine {
 
  private:
   void ReadConfiguration();
-  // --step: a throwaway profile at the step; the loading screen leads to the map, the
-  // map on into the step.
-  void PrepareStepProfile();
   void StepRun();
   int StepPhase = 0;
   std::string TemporarySaveFolder;  // made for a --step run, removed at shutdown
@@ -176,7 +187,12 @@ class TKSEngine {
   bool ProfileWidescreen() const;
   void LoadSoundArchive(const std::string& path, bool music);
 
+  // The settings of the store, or the configuration's defaults when there is none.
+  TKSSettings CurrentSettings() const;
+
   std::unique_ptr<TKSCommandTable> Commands;
+  TKSProfileStoreMaker MakeProfileStore;
+  TKSScreensMaker MakeScreens;
   std::mt19937 RandomGenerator;
 
   std::string DataFolder;

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "KSEngine.h"
-#include "game/KSProfiles.h"
+#include "KSProfileStore.h"
 #include "kit/Sprites.h"
 
 void ReportError(const std::string& message, SDL_Window* window) {
@@ -30,13 +30,7 @@ std::string EngineDump(const TKSEngine& engine) {
       << " done " << (engine.CommandDone ? 1 : 0) << '\n';
   out << "paused " << (engine.Paused ? 1 : 0) << '\n';
   out << "intransition " << (engine.InTransition ? 1 : 0) << '\n';
-  if (engine.Profiles) {
-    out << "profiles " << engine.Profiles->ProfilesCount << " actual " << engine.Profiles->ActualProfile << '\n';
-    if (const TProfile* p = engine.CurrentProfile()) {
-      out << "profile " << p->Name << '\n';
-      out << "progress " << p->Progress << " points " << p->Points << " lifes " << p->Lifes << '\n';
-    }
-  }
+  if (engine.Profiles) out << engine.Profiles->DumpLines();
   if (engine.SpriteEngine) {
     out << "sprites " << engine.SpriteEngine->DrawList().size() << '\n';
     for (const TSprite* sprite : engine.SpriteEngine->DrawList()) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "KSEngine.h"
-#include "game/KSProfiles.h"
+#include "KSProfileStore.h"
 #include "kit/KitDevice.h"
 #include "kit/KitFonts.h"
 #include "kit/KitImages.h"
@@ -81,12 +81,12 @@ void DrawDiagnosticOverlay(const TKSEngine& engine) {
   out.Figure(365, "X: ", sprites != nullptr, sprites != nullptr ? sprites->MouseX : 0);
   out.Figure(380, "Y: ", sprites != nullptr, sprites != nullptr ? sprites->MouseY : 0);
   out.Line(410, "[PROFILES]");
-  const TKSProfiles* profiles = engine.Profiles.get();
+  const TKSProfileStore* profiles = engine.Profiles.get();
   if (profiles != nullptr) {
-    out.Line(425, "Profile: " + std::to_string(profiles->ActualProfile) + "/" + std::to_string(profiles->ProfilesCount));
+    out.Line(425, "Profile: " + std::to_string(profiles->SelectedIndex()) + "/" + std::to_string(profiles->Count()));
   } else {
     out.Line(425, "Profile: ");
   }
-  out.Figure(440, "Game Type: ", profiles != nullptr, profiles != nullptr ? profiles->GameType : 0);
+  out.Figure(440, "Game Type: ", profiles != nullptr, profiles != nullptr ? profiles->CurrentGameType() : 0);
   out.Line(470, "ESC to exit.");
 }

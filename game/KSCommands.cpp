@@ -34,7 +34,7 @@
 #include "game/KSMyPlayer.h"
 #include "game/KSStatistics.h"
 #include "game/KSProfiles.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "gui/KSCheckBox.h"
 #include "gui/KSEdit.h"
 #include "gui/KSListBox.h"
@@ -169,7 +169,7 @@ int HintOfStep(int progress) {
   }
 }
 
-using TGuiCall = void (TKSBasicGUI::*)();
+using TGuiCall = void (TKSGuiScreens::*)();
 
 struct THintScreen {
   TGuiCall Show;
@@ -179,14 +179,14 @@ struct THintScreen {
 // Hints 1..8 by number (7, the credits' hint, is shown from the credits, not a level).
 constexpr std::array<THintScreen, 9> kHints = {{
     {nullptr, nullptr},
-    {&TKSBasicGUI::ShowGuiHint1, &TKSBasicGUI::HideGuiHint1},
-    {&TKSBasicGUI::ShowGuiHint2, &TKSBasicGUI::HideGuiHint2},
-    {&TKSBasicGUI::ShowGuiHint3, &TKSBasicGUI::HideGuiHint3},
-    {&TKSBasicGUI::ShowGuiHint4, &TKSBasicGUI::HideGuiHint4},
-    {&TKSBasicGUI::ShowGuiHint5, &TKSBasicGUI::HideGuiHint5},
-    {&TKSBasicGUI::ShowGuiHint6, &TKSBasicGUI::HideGuiHint6},
+    {&TKSGuiScreens::ShowGuiHint1, &TKSGuiScreens::HideGuiHint1},
+    {&TKSGuiScreens::ShowGuiHint2, &TKSGuiScreens::HideGuiHint2},
+    {&TKSGuiScreens::ShowGuiHint3, &TKSGuiScreens::HideGuiHint3},
+    {&TKSGuiScreens::ShowGuiHint4, &TKSGuiScreens::HideGuiHint4},
+    {&TKSGuiScreens::ShowGuiHint5, &TKSGuiScreens::HideGuiHint5},
+    {&TKSGuiScreens::ShowGuiHint6, &TKSGuiScreens::HideGuiHint6},
     {nullptr, nullptr},
-    {&TKSBasicGUI::ShowGuiHint8, &TKSBasicGUI::HideGuiHint8},
+    {&TKSGuiScreens::ShowGuiHint8, &TKSGuiScreens::HideGuiHint8},
 }};
 
 // ---------------------------------------------------------------- one tick of a command
@@ -195,7 +195,7 @@ struct TStep {
   TKSEngine& E;
   TKSCommand Command;
   int T;
-  TKSBasicGUI& Gui;
+  TKSGuiScreens& Gui;
   TKSGameScreen& Screen;
   TKSProfiles& Store;
   TProfile* P;
@@ -263,7 +263,7 @@ struct TSwap {
   TRhythm Rhythm;
 };
 
-using G = TKSBasicGUI;
+using G = TKSGuiScreens;
 constexpr TSwap kSwaps[] = {
     {CmdShowOptions, {&G::HideGuiProfiles}, TMenu::Disable, {&G::ShowGuiOptions}, TRhythm::DialogOpen},
     {CmdShowOptionsCredits, {&G::HideGuiOptions}, TMenu::Keep, {&G::ShowGuiOptionsCredits}, TRhythm::Short},
@@ -335,9 +335,9 @@ void CloseOptions(TStep& s) {
     Click();
     const TKSEngine& e = s.E;
     const bool displayAsStarted =
-        e.FullScreen && e.FullScreen->Active() == s.Store.Fullscreen && e.StartWidescreen == s.Store.Widescreen;
-    if (s.Store.DirectX9 || displayAsStarted) {
-      if (!s.Store.DirectX9) s.Store.Options = false;
+        e.FullScreen && e.FullScreen->Active() == s.Store.Settings.Fullscreen && e.StartWidescreen == s.Store.Settings.Widescreen;
+    if (s.Store.Settings.DirectX9 || displayAsStarted) {
+      if (!s.Store.Settings.DirectX9) s.Store.Settings.Options = false;
       s.Gui.HideGuiOptions();
       s.Gui.ShowGuiProfiles();
       s.Gui.EnableGuiMenu(true);
@@ -355,11 +355,11 @@ void ToggleDisplaySetting(TStep& s) {
   if (s.At(1)) {
     Click();
     if (s.Command == CmdToggleFullscreen) {
-      s.Store.Fullscreen = CheckBoxChecked("GuiOptions_OptionsFullscreen");
+      s.Store.Settings.Fullscreen = CheckBoxChecked("GuiOptions_OptionsFullscreen");
     } else {
-      s.Store.Widescreen = CheckBoxChecked("GuiOptions_OptionsWidescreen");
+      s.Store.Settings.Widescreen = CheckBoxChecked("GuiOptions_OptionsWidescreen");
     }
-    if (s.Store.DirectX9) {
+    if (s.Store.Settings.DirectX9) {
       s.E.ApplyDisplayMode();
       if (s.E.Device) s.E.Device->Reset();
     }
@@ -370,16 +370,16 @@ void ToggleDisplaySetting(TStep& s) {
 void ToggleCustomCursors(TStep& s) {
   if (s.At(1)) {
     Click();
-    s.Store.CustomCursors = CheckBoxChecked("GuiOptions_OptionsCustomCursors");
-    s.E.ApplyCursorMode(s.Store.CustomCursors);
+    s.Store.Settings.CustomCursors = CheckBoxChecked("GuiOptions_OptionsCustomCursors");
+    s.E.ApplyCursorMode(s.Store.Settings.CustomCursors);
   }
   s.ShortRhythm();
 }
 
 void CancelRestart(TStep& s) {
   if (s.At(1)) {
-    s.Store.Fullscreen = s.E.FullScreen && s.E.FullScreen->Active();
-    s.Store.Widescreen = s.E.StartWidescreen;
+    s.Store.Settings.Fullscreen = s.E.FullScreen && s.E.FullScreen->Active();
+    s.Store.Settings.Widescreen = s.E.StartWidescreen;
   }
   if (s.At(2)) {
     Click();
@@ -392,7 +392,7 @@ void CancelRestart(TStep& s) {
 void Restart(TStep& s) {
   if (s.At(1)) {
     Click();
-    s.Store.Options = true;
+    s.Store.Settings.Options = true;
     // The new instance reads the save at once: it must already hold the Options flag.
     s.Store.Save();
     s.E.RestartExecutable();
@@ -416,7 +416,7 @@ void CreateProfile(TStep& s) {
       if (s.Store.CreateProfile(name)) {
         s.Gui.ShowGuiMyProfiles();
         if (auto* list = FindSpriteAs<TKSListBox>(Sprites(), kProfileList)) {
-          list->LoadProfiles();
+          list->LoadNames(s.Store.Names());
           list->SelectItem(name);
         }
         s.Gui.HideGuiNewProfileEdit();
@@ -506,7 +506,7 @@ void DeleteProfile(TStep& s) {
     s.Gui.ShowGuiMyProfiles();
     s.Store.DeleteProfile(s.Store.ActualProfile);
     auto* list = FindSpriteAs<TKSListBox>(Sprites(), kProfileList);
-    if (list) list->LoadProfiles();
+    if (list) list->LoadNames(s.Store.Names());
     const int selection = s.Store.ProfilesCount < 1 ? -1 : 0;
     if (list) list->ItemIndex = selection;
     s.Store.SelectProfile(selection);
@@ -1001,7 +1001,7 @@ void StartScreen(TStep& s) {
 void FirstStart(TStep& s) {
   if (s.At(1)) {
     if (s.Store.ProfilesCount < 1) s.Screen.CreateClosedCurtains();
-    s.E.ApplyCursorMode(s.Store.CustomCursors);
+    s.E.ApplyCursorMode(s.Store.Settings.CustomCursors);
   }
   if (s.At(2)) {
     if (s.Store.ProfilesCount > 0) {
@@ -1108,8 +1108,8 @@ class TGameCommands final : public TKSCommandTable {
 
   void Run() override {
     TKSEngine& e = EngineRef;
-    TStep step{e, static_cast<TKSCommand>(e.Command), e.CommandTick, *e.GUI, *e.GameScreen, *e.Profiles,
-               e.CurrentProfile()};
+    TStep step{e, static_cast<TKSCommand>(e.Command), e.CommandTick, Screens(e), *e.GameScreen, *GameProfiles(e),
+               CurrentProfile(e)};
     if (const TSwap* swap = FindSwap(step.Command)) {
       RunSwap(step, *swap);
       return;
@@ -1133,7 +1133,11 @@ std::unique_ptr<TKSCommandTable> MakeGameCommands(TKSEngine& engine) {
   return std::make_unique<TGameCommands>(engine);
 }
 
-void InstallGame(TKSEngine& engine) { engine.InstallCommands(MakeGameCommands(engine)); }
+void InstallGame(TKSEngine& engine) {
+  engine.InstallProfileStore(MakeEngineProfiles);
+  engine.InstallScreens(MakeGuiScreens);
+  engine.InstallCommands(MakeGameCommands(engine));
+}
 
 void SpawnMagicDust() {
   for (int i = 0; i < 3; ++i) {

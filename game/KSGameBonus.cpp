@@ -25,7 +25,7 @@ namespace ksbonus {
 
 TKSGameBonus* Scene() { return FindSpriteAs<TKSGameBonus>(::Engine->SpriteEngine.get(), SceneName); }
 
-TProfile* Profile() { return ::Engine->Profiles ? ::Engine->Profiles->Current() : nullptr; }
+TProfile* Profile() { return ::Engine->Profiles ? GameProfiles(*::Engine)->Current() : nullptr; }
 
 namespace {
 
@@ -199,7 +199,7 @@ TKSGameBonus::TKSGameBonus(TSprite* parent) : TKSGameFrame(parent) {
 
 std::string TKSGameBonus::LevelPath() {
   const TProfile* profile = Profile();
-  const int gameType = ::Engine->Profiles ? ::Engine->Profiles->GameType : 0;
+  const int gameType = ::Engine->Profiles ? GameProfiles(*::Engine)->GameType : 0;
   return ::Engine->DataDir() + "/maps/level" + std::to_string(gameType) + "-" +
          std::to_string(profile ? profile->Progress : 1) + ".ksc";
 }

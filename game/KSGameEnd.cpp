@@ -19,7 +19,7 @@ constexpr int kFireworkChance = 30;
 }  // namespace
 
 TKSGameEnd::TKSGameEnd(TSprite* parent) : TKSGameFrame(parent) {
-  const TProfile* profile = ::Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*::Engine);
   if (profile && profile->Progress == HalfwayProgress) {
     FPicture = HalfwayPicture;
     Headline = Tr("GameEnd CONGRATULATIONS");

@@ -44,10 +44,10 @@ TKSGameOver::TKSGameOver(TSprite* parent) : TKSGameFrame(parent) {
   }
   Headline = Tr("GameOver GAME OVER");
   Subline = Tr("GameOver Try again!");
-  const TProfile* profile = ::Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*::Engine);
   const int points = profile ? profile->Points : 0;
   const std::string name = profile ? profile->Name : std::string();
-  const auto table = ::Engine->Profiles ? ::Engine->Profiles->HighScores : TKSProfiles::DefaultHighScores();
+  const auto table = ::Engine->Profiles ? GameProfiles(*::Engine)->HighScores : TKSProfiles::DefaultHighScores();
   ScoreText = MakeScoreText(Tr("GameOver Score:"), points, name, table);
   CreateDecorations();
 }

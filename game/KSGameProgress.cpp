@@ -156,7 +156,7 @@ std::string TKSGameProgress::DotSpriteName(int n) { return DotPrefix + std::to_s
 
 TKSGameProgress::TKSGameProgress(TSprite* parent) : TKSGameFrame(parent) {
   TKSEngine& engine = *::Engine;
-  TProfile* profile = engine.CurrentProfile();
+  TProfile* profile = CurrentProfile(engine);
   if (profile) {
     profile->Level = CountLevels(profile->Progress);
     FProgress = profile->Progress;
@@ -297,7 +297,7 @@ void TKSGameProgress::DoMove(float delta) {
 }
 
 void TKSGameProgress::RevealTrophies() {
-  const TProfile* profile = ::Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*::Engine);
   if (!profile) return;
   for (int k = 1; k <= CoinCount; ++k) {
     bool& revealed = FCoinRevealed[static_cast<std::size_t>(k - 1)];

@@ -20,7 +20,7 @@ constexpr TKSLabelPlace kControlPlaces[] = {
 };
 
 bool KeyboardUnlocked() {
-  const TProfile* profile = ::Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*::Engine);
   return profile && profile->UnKey;
 }
 
@@ -49,7 +49,7 @@ void DrawSceneText(int fontIndex, std::string_view text, float x, float y, TKSTe
 
 int TKSTutorialScene::PictureGameType(int gameType) { return gameType >= 1 && gameType <= 3 ? gameType : 1; }
 
-int TKSTutorialScene::CurrentGameType() { return ::Engine->Profiles ? ::Engine->Profiles->GameType : 1; }
+int TKSTutorialScene::CurrentGameType() { return ::Engine->Profiles ? GameProfiles(*::Engine)->GameType : 1; }
 
 TKSTutorialScene::TKSTutorialScene(TSprite* parent, const TSetup& setup)
     : TKSGameFrame(parent), FBackSprite(setup.BackSprite), FShowLabels(setup.ShowLabels), FPlaces(setup.Places),

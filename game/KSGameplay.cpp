@@ -77,7 +77,7 @@ void SetImageOrNothing(TSprite& sprite, const std::string& image) {
   }
 }
 
-TProfile* Profile() { return ::Engine->CurrentProfile(); }
+TProfile* Profile() { return CurrentProfile(*::Engine); }
 
 bool HasImage(const std::string& name) { return ::Engine->Images && ::Engine->Images->Find(name) != nullptr; }
 
@@ -112,7 +112,7 @@ TKSGameplay::TKSGameplay(TSprite* parent) : TKSGameFrame(parent) {
   }
   CreateLevelSprites();
   const TProfile* profile = Profile();
-  const int gameType = ::Engine->Profiles ? ::Engine->Profiles->GameType : 1;
+  const int gameType = ::Engine->Profiles ? GameProfiles(*::Engine)->GameType : 1;
   LoadLevel(LevelFilePath(::Engine->DataDir(), gameType, profile ? profile->Progress : 1));
   if (::Engine->Cursor) ::Engine->Cursor->HintVisible = true;
 }

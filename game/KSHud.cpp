@@ -56,7 +56,7 @@ THud::THud(TSprite* parent) : TSpriteEx(parent) {
   }
   RoadTicks = 0;
   RoadDuration = BonusLevelTicks;
-  const TProfile* profile = ::Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*::Engine);
   ShownScore = profile ? profile->Points : 0;
 }
 
@@ -143,7 +143,7 @@ void THud::DoDraw() {
     const int left = (player->HorseshoeDuration - player->HorseshoeTicks) / kHorseshoeTicksPerUnit;
     DrawCentred(*small, std::to_string(left), 75.0f, 103.0f, kTimerColor, kTimerColor, opacity);
   }
-  const TProfile* profile = ::Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*::Engine);
   const int points = profile ? profile->Points : 0;
   ShownScore = StepTowards(ShownScore, points + player->Score);
   if (big) {

@@ -89,7 +89,7 @@ bool InAir(const TKSMyPlayer& p) {
 }
 
 void LeaveHorse(TKSMyPlayer& p) {
-  if (TProfile* profile = ::Engine->CurrentProfile()) profile->LevelFlag = LevelFlagOnFoot;
+  if (TProfile* profile = CurrentProfile(*::Engine)) profile->LevelFlag = LevelFlagOnFoot;
   LoadPlayerAnimations();
   if (TKSCameraSprite* horse = FindHorse()) PlaceHorse(*horse, p);
   PlayPlayerSound("player_stamp.wav");

@@ -54,7 +54,7 @@ TKSMyPlayer::~TKSMyPlayer() {
 }
 
 bool TKSMyPlayer::OnFoot() {
-  const TProfile* profile = ::Engine != nullptr ? ::Engine->CurrentProfile() : nullptr;
+  const TProfile* profile = ::Engine != nullptr ? CurrentProfile(*::Engine) : nullptr;
   return profile != nullptr && profile->LevelFlag;
 }
 
@@ -131,7 +131,7 @@ void TKSMyPlayer::DoMove(float delta) {
   // 9. losing the support
   StepSupport();
   // 10.-11. the input stage: frozen while a locked profile holds a control key
-  const TProfile* profile = ::Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*::Engine);
   const bool locked = profile == nullptr || !profile->UnKey;
   if (!(locked && ControlKeyHeld())) RunInputStage();
   // 12. camera and screen position

@@ -53,7 +53,7 @@ std::string WalkSound() { return TKSMyPlayer::OnFoot() ? "player_move.wav" : "pl
 
 // The mounted set is loaded while LevelFlag is 0, the on-foot set while it is 1.
 void SetMount(bool onFoot) {
-  if (TProfile* profile = ::Engine != nullptr ? ::Engine->CurrentProfile() : nullptr) profile->LevelFlag = onFoot;
+  if (TProfile* profile = ::Engine != nullptr ? CurrentProfile(*::Engine) : nullptr) profile->LevelFlag = onFoot;
   LoadPlayerAnimations();
 }
 
@@ -178,7 +178,7 @@ void Crouch(TTick& t) {
   if (!p.OnGround() || t.In({PlayerCrouchStill, PlayerAttack, PlayerAttackCrouch, PlayerAttackHang, PlayerCrouch}))
     return;
   p.State = PlayerCrouch;
-  const TProfile* profile = ::Engine != nullptr ? ::Engine->CurrentProfile() : nullptr;
+  const TProfile* profile = ::Engine != nullptr ? CurrentProfile(*::Engine) : nullptr;
   if (p.MouseCommand == MouseCrouch || (profile != nullptr && profile->UnKey)) p.StartAnim(AnimCrouch, false);
   if (p.MouseCommand == MouseCrouchStay) p.StartAnim(AnimCrouch, false, true);
   p.DoAnimate = true;

@@ -46,7 +46,7 @@ bool IsRainMode() {
 }
 
 bool IsBonusLevel() {
-  const TProfile* profile = ::Engine != nullptr ? ::Engine->CurrentProfile() : nullptr;
+  const TProfile* profile = ::Engine != nullptr ? CurrentProfile(*::Engine) : nullptr;
   return profile != nullptr && LevelKind(profile->Progress) == StepBonus;
 }
 

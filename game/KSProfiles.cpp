@@ -44,12 +44,12 @@ constexpr std::array<int, TKSProfiles::HighScoreCount> kDefaultHighScorePoints =
 
 // The player's settings as a fresh store starts them.
 void ApplySettingDefaults(TKSProfiles& store, const TKSProfileDefaults& defaults) {
-  store.Fullscreen = defaults.Fullscreen;
-  store.VSync = defaults.VSync;
-  store.Widescreen = defaults.Widescreen;
-  store.CustomCursors = defaults.CustomCursors;
-  store.MusicVol = defaults.MusicVolume;
-  store.FxVol = defaults.SoundVolume;
+  store.Settings.Fullscreen = defaults.Fullscreen;
+  store.Settings.VSync = defaults.VSync;
+  store.Settings.Widescreen = defaults.Widescreen;
+  store.Settings.CustomCursors = defaults.CustomCursors;
+  store.Settings.MusicVol = defaults.MusicVolume;
+  store.Settings.FxVol = defaults.SoundVolume;
 }
 
 std::string ProfileSection(int index) { return "Profile_" + std::to_string(index); }
@@ -280,8 +280,8 @@ std::string TKSProfiles::StreamName() const {
 
 void TKSProfiles::ApplyDefaults() {
   ApplySettingDefaults(*this, defaults_);
-  Options = false;
-  DirectX9 = ProbeRenderer();
+  Settings.Options = false;
+  Settings.DirectX9 = ProbeRenderer();
   ActualProfile = -1;
   ProfilesCount = 0;
   Items.clear();
@@ -402,13 +402,13 @@ bool TKSProfiles::LoadText(std::string_view text) {
   ProfilesCount = std::clamp(ini.ReadInteger(kProfilesSection, "ProfilesCount", 0), 0, MaxProfiles);
   ActualProfile = ini.ReadInteger(kProfilesSection, "ActualProfile", -1);
 
-  Fullscreen = ini.ReadBool(kGeneralSection, "Fullscreen", defaults_.Fullscreen);
-  VSync = ini.ReadBool(kGeneralSection, "VSync", defaults_.VSync);
-  Widescreen = ini.ReadBool(kGeneralSection, "Widescreen", defaults_.Widescreen);
-  CustomCursors = ini.ReadBool(kGeneralSection, "CustomCursors", defaults_.CustomCursors);
-  MusicVol = ini.ReadInteger(kGeneralSection, "MusicVol", defaults_.MusicVolume);
-  FxVol = ini.ReadInteger(kGeneralSection, "FxVol", defaults_.SoundVolume);
-  Options = ini.ReadBool(kGeneralSection, "Options", false);
+  Settings.Fullscreen = ini.ReadBool(kGeneralSection, "Fullscreen", defaults_.Fullscreen);
+  Settings.VSync = ini.ReadBool(kGeneralSection, "VSync", defaults_.VSync);
+  Settings.Widescreen = ini.ReadBool(kGeneralSection, "Widescreen", defaults_.Widescreen);
+  Settings.CustomCursors = ini.ReadBool(kGeneralSection, "CustomCursors", defaults_.CustomCursors);
+  Settings.MusicVol = ini.ReadInteger(kGeneralSection, "MusicVol", defaults_.MusicVolume);
+  Settings.FxVol = ini.ReadInteger(kGeneralSection, "FxVol", defaults_.SoundVolume);
+  Settings.Options = ini.ReadBool(kGeneralSection, "Options", false);
 
   for (int i = 0; i < HighScoreCount; ++i) {
     auto& entry = HighScores[static_cast<std::size_t>(i)];
@@ -454,13 +454,13 @@ std::string TKSProfiles::BuildText() const {
   head.WriteInteger(kProfilesSection, "ProfilesCount", ProfilesCount);
   head.WriteInteger(kProfilesSection, "ActualProfile", ActualProfile);
 
-  head.WriteBool(kGeneralSection, "Fullscreen", Fullscreen);
-  head.WriteBool(kGeneralSection, "VSync", VSync);
-  head.WriteBool(kGeneralSection, "Widescreen", Widescreen);
-  head.WriteBool(kGeneralSection, "CustomCursors", CustomCursors);
-  head.WriteBool(kGeneralSection, "Options", Options);
-  head.WriteInteger(kGeneralSection, "MusicVol", live ? live->Music : MusicVol);
-  head.WriteInteger(kGeneralSection, "FxVol", live ? live->Fx : FxVol);
+  head.WriteBool(kGeneralSection, "Fullscreen", Settings.Fullscreen);
+  head.WriteBool(kGeneralSection, "VSync", Settings.VSync);
+  head.WriteBool(kGeneralSection, "Widescreen", Settings.Widescreen);
+  head.WriteBool(kGeneralSection, "CustomCursors", Settings.CustomCursors);
+  head.WriteBool(kGeneralSection, "Options", Settings.Options);
+  head.WriteInteger(kGeneralSection, "MusicVol", live ? live->Music : Settings.MusicVol);
+  head.WriteInteger(kGeneralSection, "FxVol", live ? live->Fx : Settings.FxVol);
 
   for (int i = 0; i < HighScoreCount; ++i) {
     head.WriteString(kHighScoresSection, "Name" + std::to_string(i), HighScores[static_cast<std::size_t>(i)].Name);
@@ -556,6 +556,64 @@ TProfile* TKSProfiles::SelectProfile(int index) {
 TProfile* TKSProfiles::Current() {
   if (ActualProfile < 0 || ActualProfile >= ProfilesCount) return nullptr;
   return &Items[static_cast<std::size_t>(ActualProfile)];
+}
+
+const TProfile* TKSProfiles::Current() const { return const_cast<TKSProfiles*>(this)->Current(); }
+
+std::string TKSProfiles::CurrentName() const {
+  const TProfile* profile = Current();
+  return profile ? profile->Name : std::string();
+}
+
+std::vector<std::string> TKSProfiles::Names() const {
+  std::vector<std::string> names;
+  const int count = std::min<int>(ProfilesCount, static_cast<int>(Items.size()));
+  for (int i = 0; i < count; ++i) names.push_back(Items[static_cast<std::size_t>(i)].Name);
+  return names;
+}
+
+void TKSProfiles::StartAtStep(int step) {
+  const std::string name = "Step " + std::to_string(step);
+  if (!CreateProfile(name)) SelectProfile(0);
+  TProfile* profile = Current();
+  if (!profile) return;
+  profile->Progress = step;
+  profile->Level = ::CountLevels(step);
+  profile->Continue = true;
+  profile->Tutorial = false;
+  profile->TutorialBonus = false;
+  GameType = 1;
+}
+
+void TKSProfiles::KeepSavesInMemory() {
+  WriteFile = [](const std::string&, std::span<const std::uint8_t>, const TKitDurableWrite&, std::string*) {
+    return true;
+  };
+}
+
+std::string TKSProfiles::DumpLines() const {
+  std::string lines = "profiles " + std::to_string(ProfilesCount) + " actual " + std::to_string(ActualProfile) + '\n';
+  if (const TProfile* p = Current()) {
+    lines += "profile " + p->Name + '\n';
+    lines += "progress " + std::to_string(p->Progress) + " points " + std::to_string(p->Points) + " lifes " +
+             std::to_string(p->Lifes) + '\n';
+  }
+  return lines;
+}
+
+TKSProfiles* GameProfiles(const TKSEngine& engine) { return static_cast<TKSProfiles*>(engine.Profiles.get()); }
+
+TProfile* CurrentProfile(const TKSEngine& engine) {
+  TKSProfiles* profiles = GameProfiles(engine);
+  return profiles ? profiles->Current() : nullptr;
+}
+
+TKSOwned<TKSProfileStore> MakeEngineProfiles(TKSEngine& engine) {
+  auto store = MakeOwnedAs<TKSProfileStore, TKSProfiles>(engine.SavePath, *engine.Streams, ProfileDefaultsOf(engine));
+  auto& profiles = static_cast<TKSProfiles&>(*store);
+  profiles.RemoveStaleTemporaries();
+  profiles.Load();
+  return store;
 }
 
 bool TKSProfiles::NameExists(std::string_view name) const {

@@ -15,11 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "KSEngine.h"
+#include "KSProfileStore.h"
 #include "game/KSJourney.h"
 #include "kit/KitFiles.h"
 
 class TPackedStreams;
-class TKSEngine;
 
 // Trophies won, numbered 1..8 as the game counts them.
 struct TTrophies {
@@ -86,7 +87,7 @@ using TKSRendererProbe = std::function<bool()>;
 bool AcceleratedRendererAvailable();
 
 
-class TKSProfiles {
+class TKSProfiles : public TKSProfileStore {
  public:
   static constexpr int HighScoreCount = 6;
   static constexpr int ReserveBlock = 512;
@@ -115,12 +116,12 @@ class TKSProfiles {
   // text cannot be built or written, or when the newest save could not be read (or a
   // damaged one could not be copied aside): nothing is then written over it.
   // LastSaveError() says why.
-  bool Save();
+  bool Save() override;
   // What the last Load found that the player should be told (a restored previous save,
   // a damaged or unreadable file); empty when all was well or there was no save yet.
-  const std::string& LoadNotice() const { return loadNotice_; }
+  const std::string& LoadNotice() const override { return loadNotice_; }
   // Why the last Save failed; empty after a successful one.
-  const std::string& LastSaveError() const { return saveError_; }
+  const std::string& LastSaveError() const override { return saveError_; }
   // Removes the temporary files of saves cut short by a killed process.
   int RemoveStaleTemporaries() const;
   std::string PreviousPath() const { return savePath_ + ".1"; }
@@ -133,6 +134,7 @@ class TKSProfiles {
   TProfile* SelectProfile(int index);
   // The current profile, or nullptr when ActualProfile is not a valid index.
   TProfile* Current();
+  const TProfile* Current() const;
   // True when a profile's name equals name, letter case ignored.
   bool NameExists(std::string_view name) const;
   // Appends a copy; the new index, or -1 when the store is full (MaxProfiles).
@@ -149,6 +151,18 @@ class TKSProfiles {
 
   static std::array<THighScore, HighScoreCount> DefaultHighScores();
 
+  // What the engine asks of the store.
+  void StartAtStep(int step) override;
+  void KeepSavesInMemory() override;
+  std::string DumpLines() const override;
+  int SelectedIndex() const override { return ActualProfile; }
+  int Count() const override { return ProfilesCount; }
+  int CurrentGameType() const override { return GameType; }
+  // The current profile's name; empty when there is none.
+  std::string CurrentName() const;
+  // The names of the profiles in their order.
+  std::vector<std::string> Names() const;
+
   const std::string& SavePath() const { return savePath_; }
   // Capacity of Items (entries beyond ProfilesCount are unused).
   std::size_t Capacity() const { return Items.size(); }
@@ -159,14 +173,6 @@ class TKSProfiles {
   int ActualProfile = -1;
   int ProfilesCount = 0;
   int GameType = 0;            // not saved
-  bool Fullscreen = true;
-  bool VSync = true;
-  bool Widescreen = false;
-  bool DirectX9 = false;       // not saved: probed at every load
-  bool CustomCursors = false;
-  bool Options = false;        // restarted from the options dialog
-  int MusicVol = 75;
-  int FxVol = 4000;
   std::vector<TProfile> Items;  // ProfilesCount used entries
   std::array<THighScore, HighScoreCount> HighScores;
 
@@ -201,3 +207,10 @@ class TKSProfiles {
   // pushing it into the previous generation's place.
   bool replaceNewestInPlace_ = false;
 };
+
+// The engine's store as the game's profile store; nullptr when the engine has none.
+TKSProfiles* GameProfiles(const TKSEngine& engine);
+// The current profile of the engine's store, or nullptr when there is none.
+TProfile* CurrentProfile(const TKSEngine& engine);
+// Makes the store for the engine's save path and loads it (what the engine installs).
+TKSOwned<TKSProfileStore> MakeEngineProfiles(TKSEngine& engine);

@@ -27,7 +27,7 @@ TStatistics::TStatistics(TSprite* parent) : TFaderSprite(parent) {
   SkipCounting = false;
   Finished = false;
   Phase = PhasePoints;
-  const TProfile* profile = ::Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*::Engine);
   StartPoints = PointsShown = profile ? profile->Points : 0;
   StartStones = StonesShown = profile ? profile->BonusAddons : 0;
   EnergyShown = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The look shared by every GUI control: fade speed, caption colours and the delay a
-// screen waits before it enables or releases its controls. The screen catalogue
-// (TKSBasicGUI) derives from it, so controls read Engine->GUI->NormalColor etc.
+// screen waits before it enables or releases its controls. The engine's GUI
+// (TKSBasicGUI, and the game's catalogue on it) derives from it, so controls read
+// Engine->GUI->NormalColor etc.
 #include "kit/KitTypes.h"
 
 // A text's two colours: the top and the bottom of the font's vertical gradient.

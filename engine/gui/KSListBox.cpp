@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "KSEngine.h"
-#include "game/KSProfiles.h"
 #include "gui/KSBasicGuiFrame.h"
 #include "gui/KSGuiText.h"
 #include "kit/KitCanvas.h"
@@ -319,13 +318,9 @@ void TKSListBox::ThumbDragged() {
   }
 }
 
-void TKSListBox::LoadProfiles() {
+void TKSListBox::LoadNames(const std::vector<std::string>& names) {
   Clear();
-  if (::Engine && ::Engine->Profiles) {
-    const TKSProfiles& profiles = *::Engine->Profiles;
-    const int count = std::min<int>(profiles.ProfilesCount, static_cast<int>(profiles.Items.size()));
-    for (int i = 0; i < count; ++i) AddItem(profiles.Items[static_cast<std::size_t>(i)].Name);
-  }
+  for (const std::string& name : names) AddItem(name);
   MaxTopIndex = ItemCount - VisibleRows;
   TopIndex = 0;
   ItemIndex = -1;

@@ -67,8 +67,8 @@ class TKSListBox : public TKSBasicGuiControl {
   void SetEnabled(bool enabled) override;
   void Kill() override;
 
-  // The profile store's names, in store order; nothing selected, scrolled to the top.
-  void LoadProfiles();
+  // These names in their order; nothing selected, scrolled to the top.
+  void LoadNames(const std::vector<std::string>& names);
   void SelectItem(const std::string& text);
   void ScrollUp();
   void ScrollDown();

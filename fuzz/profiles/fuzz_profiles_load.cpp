@@ -68,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expected.Level = CountLevels(expected.Progress);
     Require(again.Items[static_cast<std::size_t>(i)] == expected);
   }
-  Require(again.MusicVol == store.MusicVol && again.FxVol == store.FxVol && again.Options == store.Options);
+  Require(again.Settings.MusicVol == store.Settings.MusicVol && again.Settings.FxVol == store.Settings.FxVol && again.Settings.Options == store.Settings.Options);
   return 0;
 }

@@ -130,34 +130,34 @@ INSTANTIATE_TEST_SUITE_P(Cursor, CursorHint,
 using CursorTest = TParticleTest;
 
 TEST_F(CursorTest, HintFadesInAndOutAndOutWhilePaused) {
-  TKSCursor cursor;
+  TKSCursor cursor(EngineObject.Images.get());
   EXPECT_EQ(cursor.ImageWidth, TestCursorSize);
   cursor.Hint = "Jump";
   cursor.HintVisible = true;
   std::vector<int> alphas;
   for (int i = 0; i < 8; ++i) {
-    cursor.Update(1.0f);
+    cursor.Update(EngineObject.CursorFrame());
     alphas.push_back(cursor.HintAlpha);
   }
   EXPECT_EQ(alphas, (std::vector<int>{40, 80, 120, 160, 200, 240, 255, 255}));
   EngineObject.Paused = true;
-  cursor.Update(1.0f);
+  cursor.Update(EngineObject.CursorFrame());
   EXPECT_EQ(cursor.HintAlpha, 215);
   EngineObject.Paused = false;
   cursor.HintVisible = false;
-  for (int i = 0; i < 6; ++i) cursor.Update(1.0f);
+  for (int i = 0; i < 6; ++i) cursor.Update(EngineObject.CursorFrame());
   EXPECT_EQ(cursor.HintAlpha, 0);
 }
 
 TEST_F(CursorTest, FollowsTheMouseAndDrawsItsPicture) {
-  TKSCursor cursor;
+  TKSCursor cursor(EngineObject.Images.get());
   Sprites().MouseX = 300;
   Sprites().MouseY = 200;
   cursor.SetPressed(true);
   EXPECT_TRUE(cursor.Pressed);
   EXPECT_EQ(cursor.ImageName, "cursor_down.engine");
   std::vector<std::uint32_t> pixels;
-  EngineObject.Device->Render(KitBlack, [&] { cursor.Update(1.0f); });
+  EngineObject.Device->Render(KitBlack, [&] { cursor.Update(EngineObject.CursorFrame()); });
   ASSERT_TRUE(EngineObject.Device->ReadScreen(pixels));
   EXPECT_EQ(cursor.GetPosition().X, 300.0f);
   EXPECT_EQ(pixels[210u * 800u + 310u] & 0xFFFFFFu, 0x00FF00u);  // top-left corner at the mouse
@@ -165,13 +165,14 @@ TEST_F(CursorTest, FollowsTheMouseAndDrawsItsPicture) {
   cursor.SetPressed(false);
   EXPECT_EQ(cursor.ImageName, "cursor_up.engine");
   cursor.DrawCursor = false;
-  EngineObject.Device->Render(KitBlack, [&] { cursor.Update(1.0f); });
+  EngineObject.Device->Render(KitBlack, [&] { cursor.Update(EngineObject.CursorFrame()); });
   ASSERT_TRUE(EngineObject.Device->ReadScreen(pixels));
   EXPECT_EQ(pixels[210u * 800u + 310u] & 0xFFFFFFu, 0u);
 }
 
 TEST_F(CursorTest, PlaceAtShowsTheHand) {
-  TKSCursor cursor;
+  TKSCursor cursor(EngineObject.Images.get());
+  cursor.Pointer = EngineObject.PointerPort();
   cursor.PlaceAt(400.0f, 300.0f);
   EXPECT_EQ(EngineObject.PanelCursor, -21);
   const TKitPoint at = TKSCursor::PanelPoint(400.0f, 300.0f, TKitRect{100, 50, 1600, 1200}, 800, 600);

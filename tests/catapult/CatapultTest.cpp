@@ -76,7 +76,7 @@ struct TStageGame {
     Profile->BonusAddons = stones;
     Profile->Points = points;
     // No container of this game type exists: the stage starts empty and the test adds its own.
-    Game.Engine().Profiles->GameType = 9;
+    GameProfiles(Game.Engine())->GameType = 9;
     Folder = fs::temp_directory_path() / ("catapult-test-" + std::to_string(::getpid()));
     fs::create_directories(Folder);
   }

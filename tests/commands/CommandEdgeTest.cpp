@@ -11,7 +11,7 @@
 #include "SceneTestGame.h"
 #include "game/KSJourney.h"
 #include "game/KSProfiles.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "gui/KSEdit.h"
 #include "particles/KSParticleLabel.h"
 #include "particles/KSParticlePathdust.h"
@@ -108,7 +108,7 @@ class FirstProfile : public ::testing::Test {
     game.LoadScreenPictures();
     game.Engine().GameScreen->CreateClosedCurtains();
     game.Engine().GameScreen->SetAmbient(1, 202);
-    game.Engine().GUI->ShowGuiStartProfileEdit();
+    Screens(game.Engine()).ShowGuiStartProfileEdit();
   }
   void Enter(const std::string& name) {
     auto* edit = game.Find<TKSEdit>("GuiStartProfileEdit_StartProfileEditEdit");
@@ -123,8 +123,8 @@ class FirstProfile : public ::testing::Test {
 TEST_F(FirstProfile, ANameMakesTheProfileShowsLoadingAndOpensOnTheMenu) {
   Enter("Rowan");
   game.RunFrames(1);
-  ASSERT_EQ(game.Engine().Profiles->ProfilesCount, 1);
-  EXPECT_EQ(game.Engine().CurrentProfile()->Name, "Rowan");
+  ASSERT_EQ(GameProfiles(game.Engine())->ProfilesCount, 1);
+  EXPECT_EQ(CurrentProfile(game.Engine())->Name, "Rowan");
   EXPECT_TRUE(game.AskedFor("gui_button.wav"));
   ASSERT_EQ(game.CountClass("TKSParticleLabel"), 1);
   game.RunFrames(28);
@@ -146,10 +146,10 @@ TEST_F(FirstProfile, ANameMakesTheProfileShowsLoadingAndOpensOnTheMenu) {
 TEST_F(FirstProfile, AnEmptyOrTakenNameKeepsTheDialogForAnotherTry) {
   game.AddProfile("Ada");
   for (const std::string name : {"", "ADA"}) {
-    const int before = game.Engine().Profiles->ProfilesCount;
+    const int before = GameProfiles(game.Engine())->ProfilesCount;
     Enter(name);
     game.RunFrames(160);
-    EXPECT_EQ(game.Engine().Profiles->ProfilesCount, before) << name;
+    EXPECT_EQ(GameProfiles(game.Engine())->ProfilesCount, before) << name;
     EXPECT_TRUE(game.Engine().CommandDone) << name;
     EXPECT_EQ(game.Engine().Command, 13) << name;
     EXPECT_EQ(game.CountClass("TKSParticleLabel"), 0) << name;
@@ -161,7 +161,7 @@ TEST_F(FirstProfile, AnEmptyOrTakenNameKeepsTheDialogForAnotherTry) {
 
 TEST(CommandsSequencer, LoadingLabelOfTheFirstProfile) {
   TSceneGame game;
-  game.Engine().GUI->ShowGuiStartProfileEdit();
+  Screens(game.Engine()).ShowGuiStartProfileEdit();
   game.Find<TKSEdit>("GuiStartProfileEdit_StartProfileEditEdit")->SetText("Rowan");
   game.Start(13);
   game.RunFrames(1);

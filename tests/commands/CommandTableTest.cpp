@@ -17,7 +17,7 @@
 #include "SceneTestGame.h"
 #include "game/KSGameProgress.h"
 #include "game/KSProfiles.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "gui/KSButton.h"
 #include "gui/KSCheckBox.h"
 #include "gui/KSEdit.h"
@@ -70,8 +70,8 @@ struct CommandCase {
   friend std::ostream& operator<<(std::ostream& out, const CommandCase& c) { return out << c.Label; }
 };
 
-TProfile& Profile(TSceneGame& game) { return *game.Engine().CurrentProfile(); }
-TKSProfiles& Store(TSceneGame& game) { return *game.Engine().Profiles; }
+TProfile& Profile(TSceneGame& game) { return *CurrentProfile(game.Engine()); }
+TKSProfiles& Store(TSceneGame& game) { return *GameProfiles(game.Engine()); }
 
 void ExpectDimmer(TSceneGame& game, Dim dim) {
   if (dim == Dim::Any) return;
@@ -82,7 +82,7 @@ void ExpectDimmer(TSceneGame& game, Dim dim) {
 }
 
 void SetEdit(TSceneGame& game, const char* screen, const char* edit, const std::string& text) {
-  TKSBasicGUI& gui = *game.Engine().GUI;
+  TKSGuiScreens& gui = Screens(game.Engine());
   if (std::string(screen) == "GuiNewProfileEdit") gui.ShowGuiNewProfileEdit();
   if (std::string(screen) == "GuiStartProfileEdit") gui.ShowGuiStartProfileEdit();
   auto* control = game.Find<TKSEdit>(edit);
@@ -178,15 +178,15 @@ std::vector<CommandCase> MenuCases() {
       {.Label = "C11_OptionsDoneNoRestart", .Command = CmdCloseOptions, .Present = {"GuiProfiles"}, .Absent = {"GuiRestart"},
        .Dimmer = Dim::Off,
        .Arrange = [](TSceneGame& g) {
-         Store(g).DirectX9 = false;
-         Store(g).Fullscreen = false;  // as headless runs start
-         Store(g).Options = true;
+         Store(g).Settings.DirectX9 = false;
+         Store(g).Settings.Fullscreen = false;  // as headless runs start
+         Store(g).Settings.Options = true;
        },
-       .Check = [](TSceneGame& g) { EXPECT_FALSE(Store(g).Options); }},
+       .Check = [](TSceneGame& g) { EXPECT_FALSE(Store(g).Settings.Options); }},
       {.Label = "C11_OptionsDoneNeedsRestart", .Command = CmdCloseOptions, .Present = {"GuiRestart"}, .Absent = {"GuiProfiles"},
        .Arrange = [](TSceneGame& g) {
-         Store(g).DirectX9 = false;
-         Store(g).Fullscreen = true;
+         Store(g).Settings.DirectX9 = false;
+         Store(g).Settings.Fullscreen = true;
        }},
       {.Label = "C12_NewProfile", .Command = CmdCreateProfile, .Present = {"GuiMyProfiles"}, .Done = true,
        .Arrange = [](TSceneGame& g) {
@@ -220,13 +220,13 @@ std::vector<CommandCase> MenuCases() {
        }},
       {.Label = "C15_NoSelectionOnlyFinishes", .Command = CmdAskDeleteProfile, .Absent = {"GuiDeleteProfile"}, .Done = true,
        .Arrange = [](TSceneGame& g) {
-         g.Engine().GUI->ShowGuiMyProfiles();
+         Screens(g.Engine()).ShowGuiMyProfiles();
          g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox")->ItemIndex = -1;
        },
        .Check = [](TSceneGame& g) { EXPECT_TRUE(g.Sounds().empty()); }},
       {.Label = "C15_AsksBeforeDeleting", .Command = CmdAskDeleteProfile, .Present = {"GuiDeleteProfile"},
        .Arrange = [](TSceneGame& g) {
-         g.Engine().GUI->ShowGuiMyProfiles();
+         Screens(g.Engine()).ShowGuiMyProfiles();
          g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox")->ItemIndex = 0;
        }},
       {.Label = "C16_NewProfileDialog", .Command = CmdShowNewProfile, .Present = {"GuiNewProfileEdit"}},
@@ -278,7 +278,7 @@ std::vector<CommandCase> MenuCases() {
        .Check = [](TSceneGame& g) { EXPECT_TRUE(Profile(g).Tutorial); }},
       {.Label = "C24_TutorialNotAgain", .Command = CmdCloseTutorial, .Frames = {"GameTutorial"},
        .Arrange = [](TSceneGame& g) {
-         g.Engine().GUI->ShowGuiTutorial();
+         Screens(g.Engine()).ShowGuiTutorial();
          g.Find<TKSCheckBox>("GuiTutorial_TutorialCheck")->Checked = true;
        },
        .Check = [](TSceneGame& g) { EXPECT_FALSE(Profile(g).Tutorial); }},
@@ -287,49 +287,49 @@ std::vector<CommandCase> MenuCases() {
       {.Label = "C26_Click", .Command = CmdTutorialCheck, .Sounds = {kClick}, .Done = true},
       {.Label = "C28_Fullscreen", .Command = CmdToggleFullscreen,
        .Arrange = [](TSceneGame& g) {
-         Store(g).DirectX9 = false;
-         g.Engine().GUI->ShowGuiOptions();
+         Store(g).Settings.DirectX9 = false;
+         Screens(g.Engine()).ShowGuiOptions();
          g.Find<TKSCheckBox>("GuiOptions_OptionsFullscreen")->Checked = true;
        },
-       .Check = [](TSceneGame& g) { EXPECT_TRUE(Store(g).Fullscreen); }},
+       .Check = [](TSceneGame& g) { EXPECT_TRUE(Store(g).Settings.Fullscreen); }},
       {.Label = "C30_Widescreen", .Command = CmdToggleWidescreen,
        .Arrange = [](TSceneGame& g) {
-         Store(g).DirectX9 = false;
-         g.Engine().GUI->ShowGuiOptions();
+         Store(g).Settings.DirectX9 = false;
+         Screens(g.Engine()).ShowGuiOptions();
          g.Find<TKSCheckBox>("GuiOptions_OptionsWidescreen")->Checked = true;
        },
-       .Check = [](TSceneGame& g) { EXPECT_TRUE(Store(g).Widescreen); }},
+       .Check = [](TSceneGame& g) { EXPECT_TRUE(Store(g).Settings.Widescreen); }},
       {.Label = "C32_CustomCursorsOn", .Command = CmdToggleCustomCursors,
        .Arrange = [](TSceneGame& g) {
-         g.Engine().GUI->ShowGuiOptions();
+         Screens(g.Engine()).ShowGuiOptions();
          g.Find<TKSCheckBox>("GuiOptions_OptionsCustomCursors")->Checked = true;
        },
        .Check = [](TSceneGame& g) {
-         EXPECT_TRUE(Store(g).CustomCursors);
+         EXPECT_TRUE(Store(g).Settings.CustomCursors);
          EXPECT_TRUE(g.Engine().Cursor->DrawCursor);
        }},
       {.Label = "C32_CustomCursorsOff", .Command = CmdToggleCustomCursors,
        .Arrange = [](TSceneGame& g) { g.Engine().Cursor->DrawCursor = true; },
        .Check = [](TSceneGame& g) {
-         EXPECT_FALSE(Store(g).CustomCursors);
+         EXPECT_FALSE(Store(g).Settings.CustomCursors);
          EXPECT_FALSE(g.Engine().Cursor->DrawCursor);
        }},
       {.Label = "C33_RestartDeclined", .Command = CmdCancelRestart, .Present = {"GuiOptions"}, .Done = true,
        .Arrange = [](TSceneGame& g) {
-         Store(g).Fullscreen = true;
-         Store(g).Widescreen = !g.Engine().StartWidescreen;
+         Store(g).Settings.Fullscreen = true;
+         Store(g).Settings.Widescreen = !g.Engine().StartWidescreen;
        },
        .Check = [](TSceneGame& g) {
-         EXPECT_FALSE(Store(g).Fullscreen);
-         EXPECT_EQ(Store(g).Widescreen, g.Engine().StartWidescreen);
+         EXPECT_FALSE(Store(g).Settings.Fullscreen);
+         EXPECT_EQ(Store(g).Settings.Widescreen, g.Engine().StartWidescreen);
        }},
       {.Label = "C34_RestartSavesTheFlagAndEnds", .Command = CmdRestart, .Ticks = 1,
        .Check = [](TSceneGame& g) {
-         EXPECT_TRUE(Store(g).Options);
+         EXPECT_TRUE(Store(g).Settings.Options);
          EXPECT_TRUE(g.TestGame().Closed());
          TKSProfiles saved(Store(g).SavePath(), *g.Engine().Streams);
          ASSERT_TRUE(saved.Load());
-         EXPECT_TRUE(saved.Options);
+         EXPECT_TRUE(saved.Settings.Options);
        }},
       {.Label = "C62_Hint7ToMenu", .Command = CmdCloseCreditsHint, .Present = {"GuiMenu", "GuiProfiles"}, .Dimmer = Dim::Off},
       {.Label = "C64_HighScoresToMenu", .Command = CmdCloseHighScores, .Present = {"GuiMenu", "GuiProfiles"}, .Dimmer = Dim::Off},
@@ -499,7 +499,7 @@ std::vector<CommandCase> JourneyCases() {
 }
 
 void ShowHintScreen(TSceneGame& game, int hint) {
-  TKSBasicGUI& gui = *game.Engine().GUI;
+  TKSGuiScreens& gui = Screens(game.Engine());
   switch (hint) {
     case 1: gui.ShowGuiHint1(); break;
     case 2: gui.ShowGuiHint2(); break;
@@ -528,7 +528,7 @@ std::vector<CommandCase> HintCases() {
                      .Paused = true,
                      .Arrange = [](TSceneGame& g) {
                        g.Engine().Paused = true;
-                       g.Engine().GUI->ShowGuiGameplayReady();
+                       Screens(g.Engine()).ShowGuiGameplayReady();
                      }});
     const int ok = hint == 8 ? 63 : 55 + hint;
     cases.push_back({.Label = "C" + std::to_string(ok) + "_Hint" + std::to_string(hint) + "Resumes",
@@ -548,7 +548,7 @@ std::vector<CommandCase> HintCases() {
                    .Ticks = 30, .Absent = {"GuiHint1", "GuiGameplayReady"}, .Paused = false, .Dimmer = Dim::Off,
                    .Arrange = [](TSceneGame& g) {
                      g.Engine().Paused = true;
-                     g.Engine().GUI->ShowGuiGameplayReady();
+                     Screens(g.Engine()).ShowGuiGameplayReady();
                    }});
   return cases;
 }

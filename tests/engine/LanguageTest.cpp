@@ -4,7 +4,7 @@
 #include <string>
 
 #include "KSTestGame.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "gui/KSButton.h"
 #include "kit/Sprites.h"
 #include "streams/KSPackedStreams.h"
@@ -42,7 +42,7 @@ std::string MenuPlayCaption(const fs::path& dataFolder) {
   TKSRunOptions options = TKSTestGame::DefaultOptions();
   options.DataDir = dataFolder.string();
   TKSTestGame game(options);
-  game.Engine().GUI->ShowGuiMenu();
+  Screens(game.Engine()).ShowGuiMenu();
   auto* play = dynamic_cast<TKSButton*>(game.Engine().SpriteEngine->FindSprite("GuiMenu_MenuPlay"));
   return play ? play->Caption : std::string("<no play button>");
 }

@@ -5,7 +5,7 @@
 #include "KSEngine.h"
 #include "KSInput.h"
 #include "KSTestGame.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "gui/KSTrackBar.h"
 #include "kit/Sprites.h"
 #include "sound/KSSoundEngine.h"
@@ -15,7 +15,7 @@ TEST(GuiDragScenario, MusicKnobFollowsTheMouseUntilTheButtonComesUp) {
   TKSEngine& engine = game.Engine();
   ASSERT_NE(engine.GUI, nullptr);
   engine.CommandDone = true;  // the sequencer is held: only this test builds screens
-  engine.GUI->ShowGuiOptions();
+  Screens(engine).ShowGuiOptions();
   game.RunFrames(30);
   engine.InTransition = false;
   auto* knob = dynamic_cast<TKSTrackBarButton*>(engine.SpriteEngine->FindSprite("GuiOptions_OptionsTrackBarMusic_Button"));

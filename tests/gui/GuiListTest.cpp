@@ -22,7 +22,7 @@ class GuiListBox : public TGuiTest {
  protected:
   GuiListBox() {
     EngineObject.Streams = MakeOwned<TPackedStreams>();
-    EngineObject.Profiles = MakeOwned<TKSProfiles>("/nonexistent/profiles.sav", *EngineObject.Streams);
+    EngineObject.Profiles = MakeOwnedAs<TKSProfileStore, TKSProfiles>("/nonexistent/profiles.sav", *EngineObject.Streams);
     Up = MakePart<TKSUpDownButton>("L_Up", 505 - TestArrowSize / 2 - 3, TestArrowSize / 2 + 154);
     Down = MakePart<TKSUpDownButton>("L_Down", 505 - TestArrowSize / 2 - 3, 21 * 4 + 150 - TestArrowSize / 2 - 2);
     Down->MirrorY = true;
@@ -48,8 +48,8 @@ class GuiListBox : public TGuiTest {
     return part;
   }
   void LoadProfiles(int count) {
-    for (int i = 1; i <= count; ++i) ASSERT_TRUE(EngineObject.Profiles->CreateProfile("Player " + std::to_string(i)));
-    List->LoadProfiles();
+    for (int i = 1; i <= count; ++i) ASSERT_TRUE(GameProfiles(EngineObject)->CreateProfile("Player " + std::to_string(i)));
+    List->LoadNames(GameProfiles(EngineObject)->Names());
   }
   // Fully in, drawn once (the list area is measured while drawing), hit rectangles set.
   void Settle() {
@@ -76,10 +76,10 @@ TEST_F(GuiListBox, ScrollingStopsAtBothEnds) {
   EXPECT_EQ(List->TopIndex, 0);
   // Fewer profiles than rows: nothing to scroll.
   List->Clear();
-  EngineObject.Profiles->DeleteProfile(0);
-  EngineObject.Profiles->DeleteProfile(0);
-  EngineObject.Profiles->DeleteProfile(0);
-  List->LoadProfiles();
+  GameProfiles(EngineObject)->DeleteProfile(0);
+  GameProfiles(EngineObject)->DeleteProfile(0);
+  GameProfiles(EngineObject)->DeleteProfile(0);
+  List->LoadNames(GameProfiles(EngineObject)->Names());
   EXPECT_EQ(List->MaxTopIndex, -1);
   List->ScrollDown();
   EXPECT_EQ(List->TopIndex, 0);
@@ -158,7 +158,7 @@ TEST_F(GuiListBox, ThumbDraggedOnAListThatCannotScrollGivesTopIndexZero) {
   for (int count : {4, 1, 0}) {
     SCOPED_TRACE(count);
     List->Clear();
-    while (EngineObject.Profiles->ProfilesCount > 0) EngineObject.Profiles->DeleteProfile(0);
+    while (GameProfiles(EngineObject)->ProfilesCount > 0) GameProfiles(EngineObject)->DeleteProfile(0);
     LoadProfiles(count);
     ASSERT_LE(List->MaxTopIndex, 0);
     Settle();
@@ -185,7 +185,7 @@ TEST_F(GuiListBox, DraggingTheThumbToTheBottomScrollsToTheEnd) {
 }
 
 TEST_F(GuiListBox, ThumbDragEndsWhereverTheGameCursorReportsTheRelease) {
-  EngineObject.Cursor = MakeOwned<TKSCursor>();
+  EngineObject.Cursor = MakeOwned<TKSCursor>(EngineObject.Images.get());
   LoadProfiles(6);
   Settle();
   const int x = static_cast<int>(Thumb->X);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/KSCommands.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitDevice.h"
 #include "kit/KitFonts.h"
@@ -53,7 +53,7 @@ TGuiTest::TGuiTest() : Form(HeadlessOptions()), EngineObject(Form, HeadlessOptio
   e.Canvas = MakeOwned<TKitCanvas>(*e.Device);
   e.Images = MakeOwned<TKitImages>(*e.Device);
   e.Fonts = MakeOwned<TKitFonts>(*e.Images, *e.Canvas);
-  e.GUI = MakeOwned<TKSBasicGUI>();
+  e.GUI = MakeGuiScreens();
   e.GUI->FadeSpeed = 4;
   e.GUI->FrameDelay = 24;
   TKitImages& images = *e.Images;

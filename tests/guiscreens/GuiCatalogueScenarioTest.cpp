@@ -20,15 +20,15 @@ struct TControlSpec {
 
 struct TScreenSpec {
   std::string Name;
-  std::function<void(TKSBasicGUI&)> Show;
-  std::function<void(TKSBasicGUI&)> Hide;
-  std::function<void(TKSBasicGUI&, bool)> Enable;  // empty: the screen has none of its own
+  std::function<void(TKSGuiScreens&)> Show;
+  std::function<void(TKSGuiScreens&)> Hide;
+  std::function<void(TKSGuiScreens&, bool)> Enable;  // empty: the screen has none of its own
   std::vector<TControlSpec> Controls;
 };
 
 #define SCREEN_OPS(N) \
-  [](TKSBasicGUI& g) { g.Show##N(); }, [](TKSBasicGUI& g) { g.Hide##N(); }, \
-      [](TKSBasicGUI& g, bool e) { g.Enable##N(e); }
+  [](TKSGuiScreens& g) { g.Show##N(); }, [](TKSGuiScreens& g) { g.Hide##N(); }, \
+      [](TKSGuiScreens& g, bool e) { g.Enable##N(e); }
 
 const char* const Button = "TKSButton";
 const char* const Form = "TKSForm";
@@ -80,10 +80,10 @@ std::vector<TScreenSpec> AllScreens() {
         {"GuiOptions_OptionsCredits", Button}}},
       {"GuiRestart", SCREEN_OPS(GuiRestart), YesNo("GuiRestart", "Restart")},
       {"GuiOptionsCredits", SCREEN_OPS(GuiOptionsCredits), Credits("GuiOptionsCredits")},
-      {"GuiCredits", [](TKSBasicGUI& g) { g.ShowGuiCredits(); }, [](TKSBasicGUI& g) { g.HideGuiCredits(); }, {},
+      {"GuiCredits", [](TKSGuiScreens& g) { g.ShowGuiCredits(); }, [](TKSGuiScreens& g) { g.HideGuiCredits(); }, {},
        Credits("GuiCredits")},
-      {"GuiHighScores", [](TKSBasicGUI& g) { g.ShowGuiHighScores(64); },
-       [](TKSBasicGUI& g) { g.HideGuiHighScores(); }, [](TKSBasicGUI& g, bool e) { g.EnableGuiHighScores(e); },
+      {"GuiHighScores", [](TKSGuiScreens& g) { g.ShowGuiHighScores(64); },
+       [](TKSGuiScreens& g) { g.HideGuiHighScores(); }, [](TKSGuiScreens& g, bool e) { g.EnableGuiHighScores(e); },
        {{"GuiHighScores_HighScoresForm", Form},
         {"GuiHighScores_HighScoresOK", Button},
         {"GuiHighScores_HighScoresMemo", Memo}}},
@@ -160,7 +160,7 @@ std::vector<TScreenSpec> AllScreens() {
       {"GuiHint6", SCREEN_OPS(GuiHint6), Hint(6, 4)},
       {"GuiHint7", SCREEN_OPS(GuiHint7), Hint(7, 0)},
       {"GuiHint8", SCREEN_OPS(GuiHint8), Hint(8, 1)},
-      {"GuiTrophy", [](TKSBasicGUI& g) { g.ShowGuiTrophy(3); }, [](TKSBasicGUI& g) { g.HideGuiTrophy(); }, {},
+      {"GuiTrophy", [](TKSGuiScreens& g) { g.ShowGuiTrophy(3); }, [](TKSGuiScreens& g) { g.HideGuiTrophy(); }, {},
        {{"GuiTrophy_GuiTrophyForm", Form},
         {"GuiTrophy_GuiTrophyImage1", Image},
         {"GuiTrophy_GuiTrophyImage2", Image},

@@ -15,7 +15,7 @@
 #include "gui/KSEdit.h"
 #include "gui/KSForm.h"
 #include "gui/KSGuiText.h"
-#include "gui/KSHighScoreEntry.h"
+#include "game/KSHighScoreEntry.h"
 #include "gui/KSImage.h"
 #include "gui/KSLabel.h"
 #include "gui/KSListBox.h"
@@ -28,7 +28,7 @@
 namespace {
 
 TProfile& Current(TGuiGame& game) {
-  TProfile* profile = game.Engine().CurrentProfile();
+  TProfile* profile = CurrentProfile(game.Engine());
   EXPECT_NE(profile, nullptr);
   return *profile;
 }
@@ -55,7 +55,7 @@ std::vector<int> HighlightedLines(const TKSMemo& memo, const TKSColorPair& hover
   return lines;
 }
 
-void HideAndRelease(TGuiGame& game, void (TKSBasicGUI::*hide)()) {
+void HideAndRelease(TGuiGame& game, void (TKSGuiScreens::*hide)()) {
   (game.GUI().*hide)();
   game.RunFrames(game.GUI().FrameDelay);
 }
@@ -249,9 +249,9 @@ TEST(GuiMenuScreens, OptionsShowTheCurrentVolumesAndSettings) {
   TKSEngine& engine = game.Engine();
   engine.SoundEngine->SetMusicVolume(40);
   engine.SoundEngine->SetFxVolume(70);
-  engine.Profiles->Fullscreen = false;
-  engine.Profiles->Widescreen = true;
-  engine.Profiles->CustomCursors = false;
+  engine.Profiles->Settings.Fullscreen = false;
+  engine.Profiles->Settings.Widescreen = true;
+  engine.Profiles->Settings.CustomCursors = false;
   game.GUI().ShowGuiOptions();
   game.SettleIn();
   auto* music = game.Find<TKSTrackBar>("GuiOptions_OptionsTrackBarMusic");
@@ -281,7 +281,7 @@ TEST(GuiMenuScreens, OptionsShowTheCurrentVolumesAndSettings) {
 
 TEST(GuiMenuScreens, ProfileListSelectsTheCurrentProfileAndScrolls) {
   TGuiGame game("P1");
-  TKSProfiles& profiles = *game.Engine().Profiles;
+  TKSProfiles& profiles = *GameProfiles(game.Engine());
   for (const char* name : {"P2", "P3", "P4", "P5", "P6"}) ASSERT_TRUE(profiles.CreateProfile(name));
   ASSERT_EQ(profiles.ActualProfile, 5);
   game.GUI().ShowGuiMyProfiles();
@@ -340,7 +340,7 @@ TEST(GuiMenuScreens, StartProfileEditIsDrawnAboveEverything) {
 
 TEST(GuiHighScores, FromTheProgressMapTheTableIsOnlyShown) {
   TGuiGame game;
-  TKSProfiles& profiles = *game.Engine().Profiles;
+  TKSProfiles& profiles = *GameProfiles(game.Engine());
   SetTable(profiles, {900, 800, 700, 600, 500, 400});
   Current(game).Points = 99999;
   game.GUI().ShowGuiHighScores(38);
@@ -355,7 +355,7 @@ TEST(GuiHighScores, FromTheProgressMapTheTableIsOnlyShown) {
 
 TEST(GuiHighScores, OtherwiseTheScoreEntersAndIsHighlighted) {
   TGuiGame game("Ada");
-  TKSProfiles& profiles = *game.Engine().Profiles;
+  TKSProfiles& profiles = *GameProfiles(game.Engine());
   SetTable(profiles, {900, 800, 700, 600, 500, 400});
   Current(game).Points = 750;
   game.GUI().ShowGuiHighScores(5);
@@ -368,7 +368,7 @@ TEST(GuiHighScores, OtherwiseTheScoreEntersAndIsHighlighted) {
   EXPECT_EQ(game.Control<TKSButton>("GuiHighScores_HighScoresOK").Command, 5);
 
   // Opened again, the same score enters again.
-  HideAndRelease(game, &TKSBasicGUI::HideGuiHighScores);
+  HideAndRelease(game, &TKSGuiScreens::HideGuiHighScores);
   game.GUI().ShowGuiHighScores(64);
   EXPECT_EQ(TablePoints(profiles), (std::vector<int>{900, 800, 750, 750, 700, 600}));
   memo = game.Find<TKSMemo>("GuiHighScores_HighScoresMemo");
@@ -378,7 +378,7 @@ TEST(GuiHighScores, OtherwiseTheScoreEntersAndIsHighlighted) {
 
 TEST(GuiHighScores, AZeroScoreNeverEntersAFullTable) {
   TGuiGame game;
-  TKSProfiles& profiles = *game.Engine().Profiles;
+  TKSProfiles& profiles = *GameProfiles(game.Engine());
   SetTable(profiles, {60, 50, 40, 30, 20, 10});
   Current(game).Points = 0;
   game.GUI().ShowGuiHighScores(5);
@@ -404,7 +404,7 @@ TEST(GuiGameScreens, ProgressLabelTurnsToTheSecondHalfAtStepFifty) {
     EXPECT_FALSE(label->Centered);
     EXPECT_FLOAT_EQ(label->X + GuiTextWidth(label->FontIndex, label->Caption, 1.0f), 775.0f);
     EXPECT_FLOAT_EQ(label->Y, 460.0f);
-    HideAndRelease(game, &TKSBasicGUI::HideGuiGameProgress);
+    HideAndRelease(game, &TKSGuiScreens::HideGuiGameProgress);
   }
 }
 
@@ -420,7 +420,7 @@ TEST(GuiGameScreens, TrophyNoticeOfAnUnknownNumberHasEmptyLines) {
     EXPECT_EQ(form->Line2, "");
     EXPECT_EQ(game.Sprite("GuiTrophy_GuiTrophyImage2")->ImageName, "nil.engine");
     game.SettleIn();
-    HideAndRelease(game, &TKSBasicGUI::HideGuiTrophy);
+    HideAndRelease(game, &TKSGuiScreens::HideGuiTrophy);
   }
   game.GUI().ShowGuiTrophy(5);
   auto* form = game.Find<TKSForm>("GuiTrophy_GuiTrophyForm");
@@ -479,26 +479,26 @@ TEST(GuiScreenshots, ScreensAreDrawn) {
   TGuiGame game;
   struct TShot {
     const char* File;
-    std::vector<void (TKSBasicGUI::*)()> Show;
-    std::vector<void (TKSBasicGUI::*)()> Hide;
+    std::vector<void (TKSGuiScreens::*)()> Show;
+    std::vector<void (TKSGuiScreens::*)()> Hide;
   };
   const std::vector<TShot> shots = {
-      {"gui_mainmenu.png", {&TKSBasicGUI::ShowGuiMenu, &TKSBasicGUI::ShowGuiProfiles},
-       {&TKSBasicGUI::HideGuiMenu, &TKSBasicGUI::HideGuiProfiles}},
-      {"gui_options.png", {&TKSBasicGUI::ShowGuiOptions}, {&TKSBasicGUI::HideGuiOptions}},
-      {"gui_profiles.png", {&TKSBasicGUI::ShowGuiMyProfiles}, {&TKSBasicGUI::HideGuiMyProfiles}},
-      {"gui_newprofile.png", {&TKSBasicGUI::ShowGuiNewProfileEdit}, {&TKSBasicGUI::HideGuiNewProfileEdit}},
-      {"gui_credits.png", {&TKSBasicGUI::ShowGuiCredits}, {&TKSBasicGUI::HideGuiCredits}},
-      {"gui_exit.png", {&TKSBasicGUI::ShowGuiExit}, {&TKSBasicGUI::HideGuiExit}},
-      {"gui_play.png", {&TKSBasicGUI::ShowGuiPlay}, {&TKSBasicGUI::HideGuiPlay}},
-      {"gui_gameplaymenu.png", {&TKSBasicGUI::ShowGuiGameplay, &TKSBasicGUI::ShowGuiGameplayMenu},
-       {&TKSBasicGUI::HideGuiGameplay, &TKSBasicGUI::HideGuiGameplayMenu}},
-      {"gui_tutorial.png", {&TKSBasicGUI::ShowGuiTutorial}, {&TKSBasicGUI::HideGuiTutorial}},
-      {"gui_hint6.png", {&TKSBasicGUI::ShowGuiHint6}, {&TKSBasicGUI::HideGuiHint6}},
-      {"gui_story.png", {&TKSBasicGUI::ShowGuiGameStory}, {&TKSBasicGUI::HideGuiGameStory}},
-      {"gui_progress.png", {&TKSBasicGUI::ShowGuiGameProgress}, {&TKSBasicGUI::HideGuiGameProgress}},
+      {"gui_mainmenu.png", {&TKSGuiScreens::ShowGuiMenu, &TKSGuiScreens::ShowGuiProfiles},
+       {&TKSGuiScreens::HideGuiMenu, &TKSGuiScreens::HideGuiProfiles}},
+      {"gui_options.png", {&TKSGuiScreens::ShowGuiOptions}, {&TKSGuiScreens::HideGuiOptions}},
+      {"gui_profiles.png", {&TKSGuiScreens::ShowGuiMyProfiles}, {&TKSGuiScreens::HideGuiMyProfiles}},
+      {"gui_newprofile.png", {&TKSGuiScreens::ShowGuiNewProfileEdit}, {&TKSGuiScreens::HideGuiNewProfileEdit}},
+      {"gui_credits.png", {&TKSGuiScreens::ShowGuiCredits}, {&TKSGuiScreens::HideGuiCredits}},
+      {"gui_exit.png", {&TKSGuiScreens::ShowGuiExit}, {&TKSGuiScreens::HideGuiExit}},
+      {"gui_play.png", {&TKSGuiScreens::ShowGuiPlay}, {&TKSGuiScreens::HideGuiPlay}},
+      {"gui_gameplaymenu.png", {&TKSGuiScreens::ShowGuiGameplay, &TKSGuiScreens::ShowGuiGameplayMenu},
+       {&TKSGuiScreens::HideGuiGameplay, &TKSGuiScreens::HideGuiGameplayMenu}},
+      {"gui_tutorial.png", {&TKSGuiScreens::ShowGuiTutorial}, {&TKSGuiScreens::HideGuiTutorial}},
+      {"gui_hint6.png", {&TKSGuiScreens::ShowGuiHint6}, {&TKSGuiScreens::HideGuiHint6}},
+      {"gui_story.png", {&TKSGuiScreens::ShowGuiGameStory}, {&TKSGuiScreens::HideGuiGameStory}},
+      {"gui_progress.png", {&TKSGuiScreens::ShowGuiGameProgress}, {&TKSGuiScreens::HideGuiGameProgress}},
   };
-  TKSProfiles& profiles = *game.Engine().Profiles;
+  TKSProfiles& profiles = *GameProfiles(game.Engine());
   for (const char* name : {"Bert", "Cleo", "Dana", "Emil"}) profiles.CreateProfile(name);
   for (const TShot& shot : shots) {
     SCOPED_TRACE(shot.File);

@@ -29,14 +29,14 @@ TGuiGame::TGuiGame(const std::string& profileName) : Game(std::make_unique<TKSTe
   engine.CommandDone = true;
   LoadScreenPictures(engine);
   if (!engine.GUI) {
-    engine.GUI = MakeOwned<TKSBasicGUI>();
+    engine.GUI = MakeGuiScreens();
     engine.GUI->FadeSpeed = 4;
     engine.GUI->FrameDelay = 24;
   }
   if (!engine.Profiles) {
-    engine.Profiles = MakeOwned<TKSProfiles>(engine.SavePath, *engine.Streams, ProfileDefaultsOf(engine));
+    engine.Profiles = MakeOwnedAs<TKSProfileStore, TKSProfiles>(engine.SavePath, *engine.Streams, ProfileDefaultsOf(engine));
   }
-  if (!profileName.empty()) engine.Profiles->CreateProfile(profileName);
+  if (!profileName.empty()) GameProfiles(engine)->CreateProfile(profileName);
 }
 
 std::vector<std::string> TGuiGame::ChildrenOf(std::string_view screen) const {

@@ -9,7 +9,7 @@
 
 #include "KSEngine.h"
 #include "KSTestGame.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "kit/Sprites.h"
 
 class TGuiGame {
@@ -17,7 +17,7 @@ class TGuiGame {
   explicit TGuiGame(const std::string& profileName = "Ada");
 
   TKSEngine& Engine() const { return Game->Engine(); }
-  TKSBasicGUI& GUI() const { return *Engine().GUI; }
+  TKSGuiScreens& GUI() const { return Screens(Engine()); }
 
   void RunFrames(int count) { Game->RunFrames(count); }
   // Enough frames for freshly built controls to fade and pop in completely.

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "gui/KSHighScoreEntry.h"
+#include "game/KSHighScoreEntry.h"
 
 namespace {
 

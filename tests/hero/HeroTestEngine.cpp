@@ -53,10 +53,10 @@ THeroTest::THeroTest() {
   AddStrip(images, "stone.level", 20, 20, 1);
   AddStrip(images, "sky.sky", 800, 600, 1);
   e.Keyboard = MakeOwned<TKitKeyboard>();
-  e.Cursor = MakeOwned<TKSCursor>();
+  e.Cursor = MakeOwned<TKSCursor>(e.Images.get());
   e.Streams = MakeOwned<TPackedStreams>();
-  e.Profiles = MakeOwned<TKSProfiles>("/nonexistent/hero-test.sav", *e.Streams);
-  e.Profiles->CreateProfile("Hero");
+  e.Profiles = MakeOwnedAs<TKSProfileStore, TKSProfiles>("/nonexistent/hero-test.sav", *e.Streams);
+  GameProfiles(e)->CreateProfile("Hero");
   Profile().UnKey = true;
   Profile().Progress = 8;  // a platform level
   e.SoundEngine = MakeOwned<TKSSoundEngine>(std::make_unique<TKSNullSoundBackend>());
@@ -86,7 +86,7 @@ THeroTest::~THeroTest() {
   EngineObject.SoundEngine.reset();
 }
 
-TProfile& THeroTest::Profile() const { return *EngineObject.Profiles->Current(); }
+TProfile& THeroTest::Profile() const { return *GameProfiles(EngineObject)->Current(); }
 
 void THeroTest::SetOnFoot(bool onFoot) {
   Profile().LevelFlag = onFoot;

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MetaFrames, GameOverSceneShowsTheProfilesRankAndItsDecorations) {
   TMetaGame meta([](TProfile& p, TKSEngine& engine) {
     p.Points = 5000;
-    engine.Profiles->HighScores = Table({9000, 7000, 4000, 3000, 2000, 1000});
+    GameProfiles(engine)->HighScores = Table({9000, 7000, 4000, 3000, 2000, 1000});
   });
   auto* over = dynamic_cast<TKSGameOver*>(meta.Open(81, "GameOver"));
   ASSERT_NE(over, nullptr);
@@ -111,7 +111,7 @@ TEST(MetaFrames, GameOverSceneShowsTheProfilesRankAndItsDecorations) {
   EXPECT_EQ(over->Subline, Tr("GameOver Try again!"));
   EXPECT_EQ(over->ImageName, "game_over.image");
   // The table is left for the high-score screen to change.
-  EXPECT_EQ(meta.Game.Engine().Profiles->HighScores[2].Points, 4000);
+  EXPECT_EQ(GameProfiles(meta.Game.Engine())->HighScores[2].Points, 4000);
   const char* images[] = {"chwast1.level", "chwast2.level", "kwiatek20.level", "kwiatek19.level"};
   for (int i = 0; i < 4; ++i) {
     auto* decoration = meta.Game.Find<TFaderSprite>(TKSGameOver::DecorationNames[i]);
@@ -128,7 +128,7 @@ TEST(MetaFrames, GameOverSceneShowsTheProfilesRankAndItsDecorations) {
 TEST(MetaFrames, ControlTutorialShowsTheMousePictureWithItsLabels) {
   TMetaGame meta([](TProfile& p, TKSEngine& engine) {
     p.UnKey = false;
-    engine.Profiles->GameType = 1;
+    GameProfiles(engine)->GameType = 1;
   });
   auto* tutorial = dynamic_cast<TKSGameTutorial*>(meta.Open(75, "GameTutorial"));
   ASSERT_NE(tutorial, nullptr);
@@ -148,7 +148,7 @@ TEST(MetaFrames, ControlTutorialShowsTheMousePictureWithItsLabels) {
 TEST(MetaFrames, ControlTutorialWithKeyboardUnlockedShowsTheKeysAndNoLabels) {
   TMetaGame meta([](TProfile& p, TKSEngine& engine) {
     p.UnKey = true;
-    engine.Profiles->GameType = 1;
+    GameProfiles(engine)->GameType = 1;
   });
   auto* tutorial = dynamic_cast<TKSGameTutorial*>(meta.Open(75, "GameTutorial"));
   ASSERT_NE(tutorial, nullptr);
@@ -160,7 +160,7 @@ TEST(MetaFrames, ControlTutorialWithKeyboardUnlockedShowsTheKeysAndNoLabels) {
 
 TEST(MetaFrames, TutorialOfAGameTypeWithoutPicturesShowsTheFirst) {
   // The store's game type is 0 until the play dialog sets it.
-  TMetaGame meta([](TProfile&, TKSEngine& engine) { engine.Profiles->GameType = 0; });
+  TMetaGame meta([](TProfile&, TKSEngine& engine) { GameProfiles(engine)->GameType = 0; });
   auto* bonus = dynamic_cast<TKSGameTutorialBonus*>(meta.Open(76, "GameTutorialBonus"));
   ASSERT_NE(bonus, nullptr);
   EXPECT_EQ(bonus->Picture(), "game_tutorialbonus1.image");
@@ -286,7 +286,7 @@ TEST_P(SceneRelease, FadingOutReleasesEverythingAndASecondBuildWorks) {
   const TReleaseCase& c = GetParam();
   TMetaGame meta([](TProfile& p, TKSEngine& engine) {
     p.Progress = 50;
-    engine.Profiles->GameType = 1;
+    GameProfiles(engine)->GameType = 1;
   });
   for (int round = 0; round < 2; ++round) {
     TKSGameFrame* frame = meta.Open(c.Command, c.Frame);

@@ -26,8 +26,8 @@ struct TLoaded {
 };
 
 TLoaded Loaded(const TKSProfiles& store) {
-  TLoaded l{store.ProfilesCount, store.ActualProfile, store.Fullscreen, store.VSync, store.Widescreen,
-            store.CustomCursors, store.Options, store.MusicVol, store.FxVol, {}, store.HighScores};
+  TLoaded l{store.ProfilesCount, store.ActualProfile, store.Settings.Fullscreen, store.Settings.VSync, store.Settings.Widescreen,
+            store.Settings.CustomCursors, store.Settings.Options, store.Settings.MusicVol, store.Settings.FxVol, {}, store.HighScores};
   l.Profiles.assign(store.Items.begin(), store.Items.begin() + store.ProfilesCount);
   return l;
 }

@@ -23,13 +23,13 @@ TKSProfileDefaults UnusualDefaults() {
 }
 
 void ExpectSettingsAreDefaults(const TKSProfiles& store, const TKSProfileDefaults& d) {
-  EXPECT_EQ(store.Fullscreen, d.Fullscreen);
-  EXPECT_EQ(store.VSync, d.VSync);
-  EXPECT_EQ(store.Widescreen, d.Widescreen);
-  EXPECT_EQ(store.CustomCursors, d.CustomCursors);
-  EXPECT_EQ(store.MusicVol, d.MusicVolume);
-  EXPECT_EQ(store.FxVol, d.SoundVolume);
-  EXPECT_FALSE(store.Options);
+  EXPECT_EQ(store.Settings.Fullscreen, d.Fullscreen);
+  EXPECT_EQ(store.Settings.VSync, d.VSync);
+  EXPECT_EQ(store.Settings.Widescreen, d.Widescreen);
+  EXPECT_EQ(store.Settings.CustomCursors, d.CustomCursors);
+  EXPECT_EQ(store.Settings.MusicVol, d.MusicVolume);
+  EXPECT_EQ(store.Settings.FxVol, d.SoundVolume);
+  EXPECT_FALSE(store.Settings.Options);
 }
 
 TEST(ProfilesSave, MissingFileGivesTheConfigurationDefaults) {
@@ -40,7 +40,7 @@ TEST(ProfilesSave, MissingFileGivesTheConfigurationDefaults) {
   store.ActualProfile = 3;
   EXPECT_FALSE(store.Load());
   ExpectSettingsAreDefaults(store, f.Defaults);
-  EXPECT_FALSE(store.DirectX9);
+  EXPECT_FALSE(store.Settings.DirectX9);
   EXPECT_EQ(store.ActualProfile, -1);
   EXPECT_EQ(store.ProfilesCount, 0);
   EXPECT_TRUE(FolderNames(f.Folder.Path()).empty());
@@ -107,13 +107,13 @@ TEST(ProfilesSave, RoundTripKeepsProfilesTrophiesSettingsAndScores) {
   s.Items[2].Trophy[1] = true;
   s.Items[2].Progress = 99;
   s.ActualProfile = 1;
-  s.Fullscreen = false;
-  s.VSync = false;
-  s.Widescreen = true;
-  s.CustomCursors = true;
-  s.Options = true;
-  s.MusicVol = 12;
-  s.FxVol = 34;
+  s.Settings.Fullscreen = false;
+  s.Settings.VSync = false;
+  s.Settings.Widescreen = true;
+  s.Settings.CustomCursors = true;
+  s.Settings.Options = true;
+  s.Settings.MusicVol = 12;
+  s.Settings.FxVol = 34;
   s.HighScores[0] = {"Bob", 40000};
   s.HighScores[5] = {"Ann", -7};
   s.GameType = 1;
@@ -129,13 +129,13 @@ TEST(ProfilesSave, RoundTripKeepsProfilesTrophiesSettingsAndScores) {
   bob.LevelFlag = false;
   s.Items[2].Level = CountLevels(99);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(loaded.Items[static_cast<std::size_t>(i)], s.Items[static_cast<std::size_t>(i)]) << i;
-  EXPECT_FALSE(loaded.Fullscreen);
-  EXPECT_FALSE(loaded.VSync);
-  EXPECT_TRUE(loaded.Widescreen);
-  EXPECT_TRUE(loaded.CustomCursors);
-  EXPECT_TRUE(loaded.Options);
-  EXPECT_EQ(loaded.MusicVol, 12);
-  EXPECT_EQ(loaded.FxVol, 34);
+  EXPECT_FALSE(loaded.Settings.Fullscreen);
+  EXPECT_FALSE(loaded.Settings.VSync);
+  EXPECT_TRUE(loaded.Settings.Widescreen);
+  EXPECT_TRUE(loaded.Settings.CustomCursors);
+  EXPECT_TRUE(loaded.Settings.Options);
+  EXPECT_EQ(loaded.Settings.MusicVol, 12);
+  EXPECT_EQ(loaded.Settings.FxVol, 34);
   EXPECT_EQ(loaded.HighScores, s.HighScores);
   EXPECT_EQ(loaded.GameType, 0);
 
@@ -203,7 +203,7 @@ TEST(ProfilesSave, SectionAndKeyNamesIgnoreLetterCase) {
   ASSERT_EQ(store.ProfilesCount, 1);
   EXPECT_EQ(store.Items[0].Name, "Ann");
   EXPECT_EQ(store.Items[0].Lifes, 9);
-  EXPECT_EQ(store.MusicVol, 5);
+  EXPECT_EQ(store.Settings.MusicVol, 5);
 }
 
 TEST(ProfilesSave, DirectX9ComesFromTheRendererProbeNotTheSave) {
@@ -217,7 +217,7 @@ TEST(ProfilesSave, DirectX9ComesFromTheRendererProbeNotTheSave) {
     f.Accelerated = c.accelerated;
     TKSProfiles store = f.Reopen();
     ASSERT_TRUE(store.Load());
-    EXPECT_EQ(store.DirectX9, c.accelerated) << c.saved;
+    EXPECT_EQ(store.Settings.DirectX9, c.accelerated) << c.saved;
   }
 }
 
@@ -225,7 +225,7 @@ TEST(ProfilesSave, AProbeThatFailsChoosesTheAcceleratedDevice) {
   TProfilesFixture f;
   TKSProfiles store(f.SavePath, f.Streams, {}, []() -> bool { throw std::runtime_error("no answer"); });
   EXPECT_FALSE(store.Load());
-  EXPECT_TRUE(store.DirectX9);
+  EXPECT_TRUE(store.Settings.DirectX9);
 }
 
 TEST(ProfilesSave, SavedVolumesFollowTheLiveSoundEngine) {
@@ -233,26 +233,26 @@ TEST(ProfilesSave, SavedVolumesFollowTheLiveSoundEngine) {
   TKSSoundEngine sound(std::make_unique<TKSNullSoundBackend>());
   TKSProfiles store(f.SavePath, f.Streams, {}, [] { return false; },
                     [&sound] { return std::optional<TKSVolumes>(TKSVolumes{sound.MusicVolume, sound.FxVolume}); });
-  store.MusicVol = 75;
-  store.FxVol = 80;
+  store.Settings.MusicVol = 75;
+  store.Settings.FxVol = 80;
   // The options' track bars move the sound engine at once; the dialog is still open.
   sound.SetMusicVolume(33);
   sound.SetFxVolume(44);
   ASSERT_TRUE(store.Save());
   TKSProfiles loaded = f.Reopen();
   ASSERT_TRUE(loaded.Load());
-  EXPECT_EQ(loaded.MusicVol, 33);
-  EXPECT_EQ(loaded.FxVol, 44);
+  EXPECT_EQ(loaded.Settings.MusicVol, 33);
+  EXPECT_EQ(loaded.Settings.FxVol, 44);
 
   // Without a sound engine the fields are saved.
   f.LiveVolumes.reset();
   TKSProfiles silent = f.Reopen();
-  silent.MusicVol = 9;
-  silent.FxVol = 8;
+  silent.Settings.MusicVol = 9;
+  silent.Settings.FxVol = 8;
   ASSERT_TRUE(silent.Save());
   ASSERT_TRUE(loaded.Load());
-  EXPECT_EQ(loaded.MusicVol, 9);
-  EXPECT_EQ(loaded.FxVol, 8);
+  EXPECT_EQ(loaded.Settings.MusicVol, 9);
+  EXPECT_EQ(loaded.Settings.FxVol, 8);
 }
 
 TEST(ProfilesSave, WithoutAnEngineThereAreNoLiveVolumes) { EXPECT_FALSE(EngineSoundVolumes().has_value()); }

@@ -13,7 +13,7 @@
 #include "SceneTestGame.h"
 #include "game/KSGameProgress.h"
 #include "game/KSProfiles.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "gui/KSGuiText.h"
 #include "gui/KSMemo.h"
 #include "kit/KitDevice.h"
@@ -390,7 +390,7 @@ TEST(ProgressMap, ScreenshotsOfTheMapMidJourney) {
     TMapGame game(shot.Progress);
     game.Profile->Points = 12345;
     if (shot.Progress > 49) game.Profile->Trophy[1] = game.Profile->Trophy[2] = game.Profile->Trophy[3] = true;
-    game.Game.Engine().GUI->ShowGuiGameProgress();
+    Screens(game.Game.Engine()).ShowGuiGameProgress();
     game.Open();
     game.Game.RunFrames(430);  // the path complete, the sparkles and a mark running
     ASSERT_TRUE(game.Game.Engine().Device->SaveScreenshot(shot.File)) << shot.File;

@@ -7,7 +7,7 @@
 #include "KSLoading.h"
 #include "KSUtils.h"
 #include "game/KSProfiles.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "kit/KitArchive.h"
 #include "kit/KitImages.h"
 #include "sound/KSSoundEngine.h"
@@ -18,12 +18,12 @@ TSceneGame::TSceneGame(bool keepStartCommand, std::string saveDir)
   if (!keepStartCommand) engine.CommandDone = true;
   // Services start-up may not create yet.
   if (!engine.GUI) {
-    engine.GUI = MakeOwned<TKSBasicGUI>();
+    engine.GUI = MakeGuiScreens();
     engine.GUI->FadeSpeed = 4;
     engine.GUI->FrameDelay = 24;
   }
   if (!engine.Cursor) {
-    engine.Cursor = MakeOwned<TKSCursor>();
+    engine.Cursor = MakeOwned<TKSCursor>(engine.Images.get());
     engine.Cursor->DrawCursor = false;
   }
   if (!engine.GameScreen) engine.GameScreen = MakeOwned<TKSGameScreen>();
@@ -53,7 +53,7 @@ bool TSceneGame::HasImageRecord(const std::string& key) const {
 }
 
 TProfile& TSceneGame::AddProfile(const std::string& name) {
-  TKSProfiles& store = *Engine().Profiles;
+  TKSProfiles& store = *GameProfiles(Engine());
   store.CreateProfile(name);
   return *store.Current();
 }

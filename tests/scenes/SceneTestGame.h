@@ -11,6 +11,8 @@
 #include "KSTestGame.h"
 #include "kit/Sprites.h"
 
+struct TProfile;
+
 class TSceneGame {
  public:
   // keepStartCommand: let the first command of start-up run (start-up chain tests).

@@ -61,8 +61,8 @@ TEST(ScenesStartup, FreshInstallRunsSplashLogoLoadingThenTheFirstProfileScreenAn
   EXPECT_TRUE(game.AskedFor("gamestart.ogg"));
   EXPECT_EQ(game.Find<TKSFadeScreen>("GameFader")->AmbientKind, 1);
   // The shipped configuration asks for the game's own cursor.
-  EXPECT_EQ(engine.Cursor->DrawCursor, engine.Profiles->CustomCursors);
-  EXPECT_TRUE(engine.Profiles->CustomCursors);
+  EXPECT_EQ(engine.Cursor->DrawCursor, engine.Profiles->Settings.CustomCursors);
+  EXPECT_TRUE(engine.Profiles->Settings.CustomCursors);
   Screenshot(game, "startup_4_first_profile.png");
 
   // The dialog's Done button.
@@ -74,8 +74,8 @@ TEST(ScenesStartup, FreshInstallRunsSplashLogoLoadingThenTheFirstProfileScreenAn
   game.RunFrames(30);
   EXPECT_TRUE(game.AskedFor("magic.ogg"));
   EXPECT_EQ(game.CountClass("TKSParticlePathdust"), 3);
-  ASSERT_EQ(engine.Profiles->ProfilesCount, 1);
-  EXPECT_EQ(engine.CurrentProfile()->Name, "Rowan");
+  ASSERT_EQ(GameProfiles(engine)->ProfilesCount, 1);
+  EXPECT_EQ(CurrentProfile(engine)->Name, "Rowan");
   ASSERT_TRUE(game.RunUntil([&] { return CommandIs(game, 71); }, 200));
   game.RunFrames(80);
   EXPECT_TRUE(engine.CommandDone);
@@ -93,11 +93,11 @@ TEST(ScenesStartup, WithAProfileTheLoadingScreenLeadsStraightToTheMenu) {
   {
     TSceneGame first(false, saves.string());
     first.AddProfile("Ada");
-    ASSERT_TRUE(first.Engine().Profiles->Save());
+    ASSERT_TRUE(GameProfiles(first.Engine())->Save());
   }
   {
     TSceneGame game(false, saves.string());
-    ASSERT_EQ(game.Engine().Profiles->ProfilesCount, 1);
+    ASSERT_EQ(GameProfiles(game.Engine())->ProfilesCount, 1);
     game.Start(69);
     ASSERT_TRUE(game.RunUntil([&] { return CommandIs(game, 70); }, 400));
     game.RunFrames(3);

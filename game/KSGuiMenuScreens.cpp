@@ -5,12 +5,12 @@
 #include "KSEngine.h"
 #include "KSUtils.h"
 #include "game/KSProfiles.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "gui/KSCheckBox.h"
 #include "gui/KSEdit.h"
 #include "gui/KSGuiBuild.h"
 #include "gui/KSGuiText.h"
-#include "gui/KSHighScoreEntry.h"
+#include "game/KSHighScoreEntry.h"
 #include "gui/KSLabel.h"
 #include "gui/KSListBox.h"
 #include "gui/KSMemo.h"
@@ -23,7 +23,7 @@ namespace {
 
 // The current profile's name; empty while there is none.
 std::string CurrentName() {
-  const TProfile* profile = Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*Engine);
   return profile ? profile->Name : std::string();
 }
 
@@ -40,7 +40,7 @@ TKSCheckBox& SettingBox(TKSBasicGuiFrame& frame, const std::string& name, const 
 
 }  // namespace
 
-void TKSBasicGUI::ShowGuiMenu() {
+void TKSGuiScreens::ShowGuiMenu() {
   auto& frame = Frame("GuiMenu");
   auto& version = Control<TKSLabel>(frame, "GuiMenu_Version", 0.0f, 25.0f, 39);
   version.Caption = "1.2";
@@ -52,7 +52,7 @@ void TKSBasicGUI::ShowGuiMenu() {
   MenuBarCell(frame, "GuiMenu_MenuOptionsPanel", "GuiMenu_MenuOptions", Tr("GUI_Menu Options"), 657.0f, CmdShowOptions);
 }
 
-void TKSBasicGUI::ShowGuiProfiles() {
+void TKSGuiScreens::ShowGuiProfiles() {
   auto& frame = Frame("GuiProfiles");
   auto& panel = Control<TKSProfilePanel>(frame, "GuiProfiles_ProfilesPanel", CenterX, 210.0f, 100);
   panel.Caption = Tr("GUI_Menu Welcome") + " " + CurrentName() + "!";
@@ -60,17 +60,17 @@ void TKSBasicGUI::ShowGuiProfiles() {
   panel.Command = CmdShowMyProfiles;
 }
 
-void TKSBasicGUI::ShowGuiExit() {
+void TKSGuiScreens::ShowGuiExit() {
   ConfirmDialog("GuiExit", Tr("GUI_Exit Exit"), {Tr("GUI_Exit Question1"), Tr("GUI_Exit Question2")},
                 Tr("GUI_Exit Yes"), CmdQuit, Tr("GUI_Exit No"), CmdCancelExit);
 }
 
-void TKSBasicGUI::ShowGuiOptions() {
+void TKSGuiScreens::ShowGuiOptions() {
   auto& frame = Frame("GuiOptions");
   DialogForm(frame, "GuiOptions_OptionsForm", Tr("GUI_Options Options"));
   auto& done = Button(frame, "GuiOptions_OptionsDone", Tr("GUI_Options Done"), CenterX, OkY, 101, CmdCloseOptions);
   AddVolumeSliders(frame, "GuiOptions_Options");
-  const TKSProfiles& settings = *Engine->Profiles;
+  const TKSSettings& settings = GameProfiles(*Engine)->Settings;
   SettingBox(frame, "GuiOptions_OptionsFullscreen", Tr("GUI_Options FullScreen"), 290.0f, settings.Fullscreen, CmdToggleFullscreen);
   SettingBox(frame, "GuiOptions_OptionsWidescreen", Tr("GUI_Options Widescreen"), 325.0f, settings.Widescreen, CmdToggleWidescreen);
   SettingBox(frame, "GuiOptions_OptionsCustomCursors", Tr("GUI_Options CustomCursors"), 360.0f,
@@ -83,20 +83,20 @@ void TKSBasicGUI::ShowGuiOptions() {
   PlacePointer(done);
 }
 
-void TKSBasicGUI::ShowGuiRestart() {
+void TKSGuiScreens::ShowGuiRestart() {
   ConfirmDialog("GuiRestart", Tr("GUI_Restart Restart"),
                 {Tr("GUI_Restart Do You want to start the game again?"),
                  Tr("GUI_Restart (The game must be restarted to take effect.)")},
                 Tr("GUI_Restart Yes"), CmdRestart, Tr("GUI_Restart No"), CmdCancelRestart);
 }
 
-void TKSBasicGUI::ShowGuiOptionsCredits() {
+void TKSGuiScreens::ShowGuiOptionsCredits() {
   ShowCreditsScreen("GuiOptionsCredits", Tr("GUI_OptionsCredits OK"), CmdCloseOptionsCredits);
 }
 
-void TKSBasicGUI::ShowGuiCredits() { ShowCreditsScreen("GuiCredits", Tr("GUI_Credits OK"), CmdShowCreditsHint); }
+void TKSGuiScreens::ShowGuiCredits() { ShowCreditsScreen("GuiCredits", Tr("GUI_Credits OK"), CmdShowCreditsHint); }
 
-void TKSBasicGUI::ShowCreditsScreen(const std::string& screen, const std::string& okCaption, int okCommand) {
+void TKSGuiScreens::ShowCreditsScreen(const std::string& screen, const std::string& okCaption, int okCommand) {
   auto& frame = Frame(screen);
   DialogForm(frame, screen + "_CreditsForm", Tr("GUI_OptionsCredits Credits"));
   auto& ok = Button(frame, screen + "_CreditsOK", okCaption, CenterX, OkY, 101, okCommand);
@@ -110,7 +110,7 @@ void TKSBasicGUI::ShowCreditsScreen(const std::string& screen, const std::string
   PlacePointer(ok);
 }
 
-void TKSBasicGUI::AddCreditLines(TKSMemo& memo) const {
+void TKSGuiScreens::AddCreditLines(TKSMemo& memo) const {
   const int font = Engine->SmallFont;
   const TKSColorPair nameColor = KSColorPair(KitColor(210, 200, 190), KitColor(140, 130, 120));
   auto heading = [&](const std::string& text) { memo.AddLine(text, HoverColor, font); };
@@ -142,7 +142,7 @@ void TKSBasicGUI::AddCreditLines(TKSMemo& memo) const {
   heading(Tr("Credits Site"));
 }
 
-void TKSBasicGUI::ShowGuiHighScores(int okCommand) {
+void TKSGuiScreens::ShowGuiHighScores(int okCommand) {
   auto& frame = Frame("GuiHighScores");
   DialogForm(frame, "GuiHighScores_HighScoresForm", Tr("GUI_HighScores HighScores"));
   PlacePointer(Button(frame, "GuiHighScores_HighScoresOK", Tr("GUI_HighScores OK"), CenterX, OkY, 101, okCommand));
@@ -153,16 +153,16 @@ void TKSBasicGUI::ShowGuiHighScores(int okCommand) {
 
   // From the progress map the table is only looked at; elsewhere the score enters it.
   int newEntry = -1;
-  const TProfile* profile = Engine->CurrentProfile();
-  if (okCommand != 38 && profile) newEntry = EnterHighScore(Engine->Profiles->HighScores, profile->Name, profile->Points);
+  const TProfile* profile = CurrentProfile(*Engine);
+  if (okCommand != 38 && profile) newEntry = EnterHighScore(GameProfiles(*Engine)->HighScores, profile->Name, profile->Points);
   for (int rank = 0; rank < HighScoreCount; ++rank) {
-    const THighScore& entry = Engine->Profiles->HighScores[static_cast<std::size_t>(rank)];
+    const THighScore& entry = GameProfiles(*Engine)->HighScores[static_cast<std::size_t>(rank)];
     memo.AddLine(HighScoreLine(rank, entry), rank == newEntry ? HoverColor : DimColor, Engine->SmallFont);
   }
   memo.Layout();
 }
 
-void TKSBasicGUI::ShowGuiMyProfiles() {
+void TKSGuiScreens::ShowGuiMyProfiles() {
   const std::string list = "GuiMyProfiles_MyProfilesListBox";
   auto& frame = Frame("GuiMyProfiles");
   DialogForm(frame, "GuiMyProfiles_MyProfilesForm", Tr("GUI_MyProfiles Profiles"));
@@ -197,21 +197,21 @@ void TKSBasicGUI::ShowGuiMyProfiles() {
   box.DownButtonName = down.Name;
   box.ThumbName = thumb.Name;
   box.OnSelect = [this] { ProfileListSelect(); };
-  box.LoadProfiles();
-  if (Engine->Profiles->ProfilesCount > 0 && Engine->CurrentProfile()) box.SelectItem(CurrentName());
+  box.LoadNames(GameProfiles(*Engine)->Names());
+  if (GameProfiles(*Engine)->ProfilesCount > 0 && CurrentProfile(*Engine)) box.SelectItem(CurrentName());
   PlacePointer(done);
 }
 
-void TKSBasicGUI::ShowGuiNewProfileEdit() {
+void TKSGuiScreens::ShowGuiNewProfileEdit() {
   ShowNameEntry("GuiNewProfileEdit", "NewProfileEdit", Tr("GUI_NewProfile New Profile"), 100, CmdCreateProfile);
 }
 
-void TKSBasicGUI::ShowGuiStartProfileEdit() {
+void TKSGuiScreens::ShowGuiStartProfileEdit() {
   // The first start: above everything else on screen.
   ShowNameEntry("GuiStartProfileEdit", "StartProfileEdit", Tr("GUI_NewProfile Welcome"), 210, CmdCreateFirstProfile);
 }
 
-void TKSBasicGUI::ShowNameEntry(const std::string& screen, const std::string& part, const std::string& caption,
+void TKSGuiScreens::ShowNameEntry(const std::string& screen, const std::string& part, const std::string& caption,
                                 int z, int okCommand) {
   auto& frame = Frame(screen);
   auto& panel = Form(frame, screen + "_" + part + "Panel", caption, "GUI_smallform.engine", CenterX, CenterY, z);
@@ -223,7 +223,7 @@ void TKSBasicGUI::ShowNameEntry(const std::string& screen, const std::string& pa
                       okCommand));
 }
 
-void TKSBasicGUI::ShowGuiNewProfileWrongName() {
+void TKSGuiScreens::ShowGuiNewProfileWrongName() {
   auto& frame = Frame("GuiNewProfileWrongName");
   DialogForm(frame, "GuiNewProfileWrongName_NewProfileWrongNamePanel", Tr("GUI_NewProfile_WrongName Conflict"),
              "GUI_panel.engine",
@@ -232,20 +232,20 @@ void TKSBasicGUI::ShowGuiNewProfileWrongName() {
                       CenterX, YesNoY, 101, 17));
 }
 
-void TKSBasicGUI::ShowGuiDeleteProfile() {
+void TKSGuiScreens::ShowGuiDeleteProfile() {
   ConfirmDialog("GuiDeleteProfile", Tr("GUI_DeleteProfile Delete"),
                 {Tr("GUI_DeleteProfile This will permanently remove 'Name'") + " '" + CurrentName() + "'",
                  Tr("GUI_DeleteProfile from the player rooster! ")},
                 Tr("GUI_DeleteProfile Yes"), CmdDeleteProfile, Tr("GUI_DeleteProfile No"), CmdCancelDeleteProfile);
 }
 
-void TKSBasicGUI::ShowGuiPlay() {
+void TKSGuiScreens::ShowGuiPlay() {
   auto& frame = Frame("GuiPlay");
   DialogForm(frame, "GuiPlay_PlayPanel", Tr("GUI_Play Play"), "GUI_smallform.engine",
              {Tr("GUI_Play Text1"), Tr("GUI_Play Text2"), Tr("GUI_Play Text3"), Tr("GUI_Play Text4")});
   auto& resume = Button(frame, "GuiPlay_PlayContinue", Tr("GUI_Play Continue"), CenterX, 330.0f, 101, CmdContinueJourney);
   auto& newGame = Button(frame, "GuiPlay_PlayNewGame", Tr("GUI_Play New Game"), CenterX, 400.0f, 101, CmdNewGame);
-  const TProfile* profile = Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*Engine);
   if (profile && profile->Continue) {
     PlacePointer(resume);
   } else {
@@ -254,7 +254,7 @@ void TKSBasicGUI::ShowGuiPlay() {
   }
 }
 
-void TKSBasicGUI::ShowGuiNewGame() {
+void TKSGuiScreens::ShowGuiNewGame() {
   ConfirmDialog("GuiNewGame", Tr("GUI_NewGame New Game"), {Tr("GUI_NewGame Text1"), Tr("GUI_NewGame Text2")},
                 Tr("GUI_NewGame Yes"), CmdConfirmNewGame, Tr("GUI_NewGame No"), CmdCancelNewGame);
 }

@@ -8,7 +8,7 @@
 #include "KSEngine.h"
 #include "KSUtils.h"
 #include "game/KSProfiles.h"
-#include "gui/KSBasicGUI.h"
+#include "game/KSGuiScreens.h"
 #include "gui/KSCheckBox.h"
 #include "gui/KSGuiBuild.h"
 #include "gui/KSGuiText.h"
@@ -85,7 +85,7 @@ std::array<std::string, 2> TrophyLines(int trophy) {
 
 }  // namespace
 
-void TKSBasicGUI::ShowStoryScreen(const std::string& screen, const std::string& part, int nextCommand,
+void TKSGuiScreens::ShowStoryScreen(const std::string& screen, const std::string& part, int nextCommand,
                                   std::initializer_list<std::string> lines) {
   auto& frame = Frame(screen);
   auto& next = BottomBar(frame, screen + "_" + part + "NextPanel", screen + "_" + part + "Next",
@@ -97,7 +97,7 @@ void TKSBasicGUI::ShowStoryScreen(const std::string& screen, const std::string& 
   memo.Scrolling = false;
   memo.CenterLines = false;
   memo.PopIn = false;
-  const TProfile* profile = Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*Engine);
   const std::string name = profile ? profile->Name : std::string();
   const int font = Engine->SmallFont;
   int index = 0;
@@ -117,25 +117,25 @@ void TKSBasicGUI::ShowStoryScreen(const std::string& screen, const std::string& 
   PlacePointer(next);
 }
 
-void TKSBasicGUI::ShowGuiGameStory() {
+void TKSGuiScreens::ShowGuiGameStory() {
   ShowStoryScreen("GuiGameStory", "GameStory", CmdCloseStory,
                   {Tr("GameStory Text1"), Tr("GameStory Text2"), Tr("GameStory Text3"), Tr("GameStory Text4"),
                    Tr("GameStory Text5"), Tr("GameStory Text6"), Tr("GameStory Text7"), Tr("GameStory Text8"),
                    Tr("GameStory Text9")});
 }
 
-void TKSBasicGUI::ShowGuiGameStory2() {
+void TKSGuiScreens::ShowGuiGameStory2() {
   ShowStoryScreen("GuiGameStory2", "GameStory2", CmdCloseStory2,
                   {Tr("GameStory2 Text1"), Tr("GameStory2 Text2"), Tr("GameStory2 Text3"), Tr("GameStory2 Text4"),
                    Tr("GameStory2 Text5"), Tr("GameStory2 Text6"), Tr("GameStory2 Text7"), Tr("GameStory2 Text8"),
                    Tr("GameStory2 Text9")});
 }
 
-void TKSBasicGUI::ShowGuiTutorial() { ShowTutorialScreen("GuiTutorial", CmdCloseTutorial, CmdTutorialCheck); }
+void TKSGuiScreens::ShowGuiTutorial() { ShowTutorialScreen("GuiTutorial", CmdCloseTutorial, CmdTutorialCheck); }
 
-void TKSBasicGUI::ShowGuiTutorialBonus() { ShowTutorialScreen("GuiTutorialBonus", CmdCloseTutorialBonus, CmdTutorialBonusCheck); }
+void TKSGuiScreens::ShowGuiTutorialBonus() { ShowTutorialScreen("GuiTutorialBonus", CmdCloseTutorialBonus, CmdTutorialBonusCheck); }
 
-void TKSBasicGUI::ShowGuiGameProgress() {
+void TKSGuiScreens::ShowGuiGameProgress() {
   auto& frame = Frame("GuiGameProgress");
   MenuBarCell(frame, "GuiGameProgress_GameProgressMainMenuPanel", "GuiGameProgress_GameProgressMainMenu",
               Tr("GUI_GameProgress Back To Main Menu"), 143.0f, CmdLeaveMapToMenu);
@@ -144,7 +144,7 @@ void TKSBasicGUI::ShowGuiGameProgress() {
   MenuBarCell(frame, "GuiGameProgress_GameProgressHighScoresPanel", "GuiGameProgress_GameProgressHighScores",
               Tr("GUI_GameProgress HighScores"), 657.0f, CmdShowMapHighScores);
   // The journey has two halves: out to step 49, back from step 50.
-  const TProfile* profile = Engine->CurrentProfile();
+  const TProfile* profile = CurrentProfile(*Engine);
   const bool secondHalf = profile && profile->Progress >= 50;
   auto& label = Control<TKSLabel>(frame, "GuiGameProgress_GameProgressLabel", 0.0f, 460.0f, 39);
   label.Caption = Tr("GameProgress Path:") + (secondHalf ? " 2/2" : " 1/2");
@@ -153,7 +153,7 @@ void TKSBasicGUI::ShowGuiGameProgress() {
   PlacePointer(next);
 }
 
-void TKSBasicGUI::ShowGuiGameplay() {
+void TKSGuiScreens::ShowGuiGameplay() {
   auto& frame = Frame("GuiGameplay");
   auto& menu = Button(frame, "GuiGameplay_GameplayButtonMenu", Tr("GUI_Gameplay Menu"), 667.0f, 42.0f, 100, CmdPause);
   menu.ImageNormal = menu.ImageDisabled = menu.ImagePressed = menu.ImageHover = "GUI_gameplaybutton.engine";
@@ -161,7 +161,7 @@ void TKSBasicGUI::ShowGuiGameplay() {
   menu.FontIndex = Engine->SmallFont;
 }
 
-void TKSBasicGUI::ShowGuiGameplayReady() {
+void TKSGuiScreens::ShowGuiGameplayReady() {
   auto& frame = Frame("GuiGameplayReady");
   DialogForm(frame, "GuiGameplayReady_GameplayReadyForm", Tr("GUI_GameplayReady Pause"), "GUI_smallform.engine",
              {Tr("GUI_GameplayReady Pause Text1"), Tr("GUI_GameplayReady Pause Text2"),
@@ -171,7 +171,7 @@ void TKSBasicGUI::ShowGuiGameplayReady() {
                       HintButtonY, 101, CmdReady));
 }
 
-void TKSBasicGUI::ShowGuiGameplayMenu() {
+void TKSGuiScreens::ShowGuiGameplayMenu() {
   auto& frame = Frame("GuiGameplayMenu");
   DialogForm(frame, "GuiGameplayMenu_GameplayMenuForm", Tr("GUI_Gameplay Menu"));
   AddVolumeSliders(frame, "GuiGameplayMenu_GameplayMenu");
@@ -190,31 +190,31 @@ void TKSBasicGUI::ShowGuiGameplayMenu() {
   PlacePointer(back);
 }
 
-void TKSBasicGUI::ShowGuiBackToMainMenu() {
+void TKSGuiScreens::ShowGuiBackToMainMenu() {
   ConfirmDialog("GuiBackToMainMenu", Tr("GUI_BackToMainMenu BackToMainMenu"),
                 {Tr("GUI_BackToMainMenu Text1"), Tr("GUI_BackToMainMenu Text2")}, Tr("GUI_BackToMainMenu Yes"), 49,
                 Tr("GUI_BackToMainMenu No"), CmdCancelBackToMenu);
 }
 
-void TKSBasicGUI::ShowGuiLose() {
+void TKSGuiScreens::ShowGuiLose() {
   ShowBarScreen("GuiLose", "GuiLose_LoseContinuePanel", "GuiLose_LoseContinue", Tr("GUI_Lose Continue"), CmdLevelLost);
 }
 
-void TKSBasicGUI::ShowGuiGameOver() {
+void TKSGuiScreens::ShowGuiGameOver() {
   ShowBarScreen("GuiGameOver", "GuiGameOver_GameOverPanel", "GuiGameOver_GameOverBackToMenu",
                 Tr("GUI_GameOver Back To Menu"), CmdLeaveGameOver);
 }
 
-void TKSBasicGUI::ShowGuiWin() {
+void TKSGuiScreens::ShowGuiWin() {
   ShowBarScreen("GuiWin", "GuiWin_WinPanel", "GuiWin_WinContinue", Tr("GUI_Win Continue"), CmdLevelWon);
 }
 
-void TKSBasicGUI::ShowGuiGameEnd() {
+void TKSGuiScreens::ShowGuiGameEnd() {
   ShowBarScreen("GuiGameEnd", "GuiGameEnd_GameEndPanel", "GuiGameEnd_GameEndContinue", Tr("GUI_GameEnd Continue"),
                 55);
 }
 
-void TKSBasicGUI::ShowGuiHint1() {
+void TKSGuiScreens::ShowGuiHint1() {
   ShowHint({1, 100,
             {{"kamien.level", 400.0f, 310.0f, 101}, {"kamien.level", 370.0f, 330.0f, 101},
              {"kamien.level", 430.0f, 330.0f, 101}},
@@ -222,16 +222,16 @@ void TKSBasicGUI::ShowGuiHint1() {
            {Tr("GUI_Hint1 Text1"), Tr("GUI_Hint1 Text2"), Tr("GUI_Hint1 Text3")});
 }
 
-void TKSBasicGUI::ShowGuiHint2() {
+void TKSGuiScreens::ShowGuiHint2() {
   ShowHint({2, 100, {{"stone.level", 400.0f, 300.0f, 101}}, 101, CmdCloseHint1 + 1}, {Tr("GUI_Hint2 Text1")});
 }
 
-void TKSBasicGUI::ShowGuiHint3() {
+void TKSGuiScreens::ShowGuiHint3() {
   ShowHint({3, 101, {{"hint3.level", 400.0f, 330.0f, 102}}, 103, CmdCloseHint1 + 2},
            {Tr("GUI_Hint3 Text1"), Tr("GUI_Hint3 Text2"), Tr("GUI_Hint3 Text3"), Tr("GUI_Hint3 Text4")});
 }
 
-void TKSBasicGUI::ShowGuiHint4() {
+void TKSGuiScreens::ShowGuiHint4() {
   ShowHint({4, 101,
             {{"toadstool.level", 400.0f, 280.0f, 102}, {"toadstool.level", 360.0f, 310.0f, 102},
              {"toadstool.level", 440.0f, 310.0f, 102}},
@@ -239,11 +239,11 @@ void TKSBasicGUI::ShowGuiHint4() {
            {Tr("GUI_Hint4 Text1")});
 }
 
-void TKSBasicGUI::ShowGuiHint5() {
+void TKSGuiScreens::ShowGuiHint5() {
   ShowHint({5, 101, {{"pitch.level", 400.0f, 300.0f, 102}}, 103, CmdCloseHint1 + 4}, {Tr("GUI_Hint5 Text1")});
 }
 
-void TKSBasicGUI::ShowGuiHint6() {
+void TKSGuiScreens::ShowGuiHint6() {
   ShowHint({6, 101,
             {{"kamien.level", 400.0f, 280.0f, 102}, {"moneta.level", 360.0f, 290.0f, 102},
              {"moneta2.level", 440.0f, 290.0f, 102}, {"kufer.level", 400.0f, 330.0f, 102}},
@@ -251,17 +251,17 @@ void TKSBasicGUI::ShowGuiHint6() {
            {Tr("GUI_Hint6 Text1"), Tr("GUI_Hint6 Text2")});
 }
 
-void TKSBasicGUI::ShowGuiHint7() {
+void TKSGuiScreens::ShowGuiHint7() {
   ShowHint({7, 101, {}, 103, CmdCloseCreditsHint},
            {Tr("GUI_Hint7 Text1"), Tr("GUI_Hint7 Text2"), Tr("GUI_Hint7 Text3"), Tr("GUI_Hint7 Text4")});
 }
 
-void TKSBasicGUI::ShowGuiHint8() {
+void TKSGuiScreens::ShowGuiHint8() {
   ShowHint({8, 101, {{"horseshoe.level", 400.0f, 320.0f, 102}}, 103, CmdCloseHint8},
            {Tr("GUI_Hint8 Text1"), Tr("GUI_Hint8 Text2"), Tr("GUI_Hint8 Text3")});
 }
 
-void TKSBasicGUI::ShowGuiTrophy(int trophy) {
+void TKSGuiScreens::ShowGuiTrophy(int trophy) {
   auto& frame = Frame("GuiTrophy");
   const auto lines = TrophyLines(trophy);
   HintForm(frame, "GuiTrophy_GuiTrophyForm", Tr("GUI_Trophy Hint"), 101, {lines[0], lines[1]});

@@ -1,4 +1,4 @@
-#include "gui/KSHighScoreEntry.h"
+#include "game/KSHighScoreEntry.h"
 
 int EnterHighScore(std::span<THighScore> table, const std::string& name, int points) {
   const int size = static_cast<int>(table.size());
