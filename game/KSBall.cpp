@@ -71,9 +71,6 @@ constexpr const char* kStoneImage = "catapult_stone.player";
 constexpr TKitPoint kWaitingPlace{-100.0f, -100.0f};
 constexpr TVector2 kBrokenBlockerPlace{-500.0f, -500.0f};
 constexpr int kStoneZ = 12;
-// The stone leaves the catapult's cup, which stands left of and above its centre.
-constexpr float kCupOffsetX = -45.0f;
-constexpr float kCupOffsetY = -10.0f;
 constexpr int kSpecialItemPoints = 50;
 
 int Random(int range) { return ::Engine->Random(range); }
@@ -153,8 +150,8 @@ void TKSBall::Launch() {
   scene->StoneBalance -= 1;
   Ready = false;
   StillFrames = 0;
-  SetX(catapult->X + kCupOffsetX);
-  SetY(catapult->Y + kCupOffsetY);
+  SetX(catapult->X + CupOffsetX);
+  SetY(catapult->Y + CupOffsetY);
   FollowBody = true;
   const float power = hud ? hud->Power : THud::StartPower;
   body->SetVelocity({0.0f, 0.0f});

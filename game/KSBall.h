@@ -45,6 +45,9 @@ class TKSBall : public TKSBoxPhysics {
   static constexpr float LostMargin = 100.0f;
   static constexpr float RestSpeed = 0.2f;
   static constexpr int RestFrames = 60;
+  // The stone leaves the catapult's cup, which stands left of and above its centre.
+  static constexpr float CupOffsetX = -45.0f;
+  static constexpr float CupOffsetY = -10.0f;
 
   explicit TKSBall(TSprite* parent);
 

@@ -299,6 +299,30 @@ TEST(CatapultFire, MiddlePressThrowsOneStoneWithThePower) {
   EXPECT_EQ(catapult.SteerMode, TKSCatapult::SteerIdle);
 }
 
+TEST(CatapultSteering, PressCountsWhereThePointerIsAtThePress) {
+  // The pointer moves and is pressed within one frame: the press belongs to the new
+  // place, not to where the drawn cursor still stood.
+  struct TCase {
+    float FromDy, ToDx, ToDy;  // in the catapult's heights and widths
+    std::uint8_t Mode;
+  };
+  for (const TCase c : {TCase{-0.45f, 0.0f, 0.45f, TKSCatapult::SteerPowerDown},
+                        TCase{0.45f, 0.0f, -0.45f, TKSCatapult::SteerPowerUp},
+                        TCase{-0.45f, 0.4f, 0.0f, TKSCatapult::SteerRight}}) {
+    TStageGame game(3);
+    game.Open({kFarCoin});
+    TKSCatapult& catapult = game.Catapult();
+    const auto w = static_cast<float>(catapult.Width);
+    const auto h = static_cast<float>(catapult.Height);
+    game.Game.TestGame().Move(static_cast<int>(catapult.X), static_cast<int>(catapult.Y + c.FromDy * h));
+    game.Game.RunFrames(2);
+    game.Game.TestGame().Move(static_cast<int>(catapult.X + c.ToDx * w), static_cast<int>(catapult.Y + c.ToDy * h));
+    game.Game.Engine().MouseDown(static_cast<int>(TKSMouseButton::Left));
+    EXPECT_EQ(catapult.SteerMode, c.Mode);
+    game.Release();
+  }
+}
+
 // ---- the combo
 
 TEST(StoneCombo, EveryFourthScoringHitOfAThrowPays) {

@@ -1,0 +1,95 @@
+// The catapult pilot on the real stages: the flight it foresees is the one the game's
+// world gives, and every catapult step of the journey is won through its clicks alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KSCatapultRun.h"
+#include "KSTestGame.h"
+#include "game/KSCatapultAim.h"
+#include "game/KSJourney.h"
+#include "physics/KSPhysicsBody.h"
+#include "physics/KSPhysicsWorld.h"
+
+using namespace ksaim;
+
+namespace {
+
+constexpr std::int64_t kStageFrames = 12000;
+
+}  // namespace
+
+// ---- the foreseen flight
+
+TEST(CatapultAim, FlightFollowsTheWorldsIntegration) {
+  // A stone thrown in a world of its own lands where the prediction says, frame for frame.
+  for (const float power : {3.0f, 4.3f, 5.6f, 7.5f}) {
+    IPhysicsWorld world = TPhysicsWorld::Create(TVector2{0.0f, 0.1f}, 4);
+    IPhysicsBody stone = TPhysicsBody::Create(TVector2{20.0f, 20.0f}, 1.0f);
+    stone->SetPosition({155.0f, 460.0f});
+    stone->SetForce({power, -power});
+    world->AddBody(stone);
+    TAimField field;
+    // A floor far below: the flight ends the frame the stone passes 700.
+    int frames = 0;
+    while (stone->Position().y <= 700.0f && frames < MaxFlightFrames) {
+      world->Step(1.0f);
+      ++frames;
+    }
+    field.LostRight = 1e9f;
+    const TAimOutcome out = PredictThrow(field, 155.0f, 460.0f, power, 10.0f);
+    EXPECT_EQ(out.End, TAimEnd::Lost) << power;
+    EXPECT_EQ(out.Frames, frames) << power;
+  }
+}
+
+TEST(CatapultAim, FirstTouchDecides) {
+  // Pockets side by side on the ground, a coin over the first and a wall over the third.
+  TAimField field;
+  field.Objects = {{350, 524, 52, 20, TAimRole::LosePocket, 0},  {460, 524, 52, 20, TAimRole::WinPocket, 20},
+                   {570, 524, 52, 20, TAimRole::WinPocket, 100}, {560, 420, 10, 60, TAimRole::Obstacle, 0},
+                   {300, 380, 14, 14, TAimRole::Item, 10}};
+  struct TCase {
+    float Power;
+    TAimEnd End;
+    int Pocket;
+  };
+  // Found by sweeping: each power lands at a different first touch.
+  std::vector<TCase> seen;
+  for (float p = 3.0f; p < 6.0f; p += 0.1f) {
+    const TAimOutcome o = PredictThrow(field, 155.0f, 460.0f, p, 10.0f);
+    seen.push_back({p, o.End, o.PocketPoints});
+    if (o.End == TAimEnd::Pocket) {
+      EXPECT_TRUE(o.PocketPoints == 20 || o.PocketPoints == 100);
+    }
+    // An item on the way is counted once and does not end the flight.
+    EXPECT_TRUE(o.ItemPoints == 0 || o.ItemPoints == 10);
+    EXPECT_NE(o.End, TAimEnd::Endless);
+  }
+  auto any = [&](TAimEnd end, int pocket) {
+    for (const TCase& c : seen) {
+      if (c.End == end && c.Pocket == pocket) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(any(TAimEnd::LosePocket, 0));
+  EXPECT_TRUE(any(TAimEnd::Pocket, 20));
+  EXPECT_TRUE(any(TAimEnd::Bounce, 0));
+  // Nothing is farther than the lose pocket for the weakest throw: it falls short of the rest.
+  EXPECT_EQ(seen.front().End, TAimEnd::LosePocket);
+}
+
+// ---- the real stages
+
+TEST(CatapultPilot, EveryThrowOfAStageScores) {
+  // With stones to spare, each throw lands in a win pocket: at least 10 a throw, and
+  // the stage ends only when the stones are gone or every countable item is taken.
+  for (const int step : {2, 44, 97}) {
+    const TKSCatapultRunResult run = PlayCatapultStep(step, 4, kStageFrames);
+    EXPECT_TRUE(run.Won) << step;
+    EXPECT_GE(run.Throws, 1) << step;
+    EXPECT_GE(run.Score, 10 * run.Throws) << step;
+    EXPECT_TRUE(run.Throws == 4 || run.StonesLeft > 0) << step;
+  }
+}
