@@ -47,7 +47,7 @@ TKSCatapultRunResult PlayCatapultStep(int step, int stones, std::int64_t frameLi
   options.Step = step;
   TKSTestGame game(options, saveDir);
   TKSEngine& engine = game.Engine();
-  if (TProfile* profile = engine.CurrentProfile()) profile->BonusAddons = stones;
+  if (TProfile* profile = CurrentProfile(engine)) profile->BonusAddons = stones;
   TKSPilotInput input;
   TKSCatapultPilot pilot(engine);
   TKSCatapultRunResult result;
@@ -84,7 +84,7 @@ TKSCatapultRunResult PlayCatapultStep(int step, int stones, std::int64_t frameLi
     }
     game.RunFrames(1);
     // Booked: the journey has moved on to the next step.
-    const TProfile* profile = engine.CurrentProfile();
+    const TProfile* profile = CurrentProfile(engine);
     if (pressedWin && profile && profile->Progress == step + 1) {
       result.Booked = true;
       break;
