@@ -28,6 +28,9 @@ WORLD_W, WORLD_H = 6400, 4800
 TILE = 32
 G0 = 4480                # walkable line of the ground
 HERO_HALF = 80           # hero centre above his feet (pattern 180 high, feet 10 px up)
+# the hero takes the start's Z: in front of the ground, platforms and the scenery behind
+# (2..6), behind the pick-ups (8), enemies and the foreground
+HERO_Z = 7
 FOOT_GAP, RIDE_GAP = 100, 160
 FOOT_STEP, RIDE_STEP = 90, 90
 
@@ -372,10 +375,13 @@ class Walk(Map):
 
     def dress_front(self):
         pickups = [o for o in self.placed if o["collide"] in reach.PICKUPS]
+        start_x = getattr(self, "start_at", (-1000, 0))[0]
         for name, x, G in self.front:
             top = G - (30 if name == "grass" else 130)
             if any(abs(o["cx"] - x) < 100 and top - 20 < o["cy"] < G + 20 for o in pickups):
                 continue
+            if name == "plant" and abs(x - start_x) < 200:
+                continue  # the hero is seen whole where he starts
             if name == "grass":
                 self.piece("grass", x, G + 10, layer="front")
             else:
@@ -564,14 +570,18 @@ class Walk(Map):
         self.decorate(x0, x0 + length, self.G, 0.6)
         for i in range(count):
             ax = x0 + 300 + 400 * i
-            ay = self.G - 230  # the log's tip sweeps through head height
-            anchor = self.piece("obj_stoneblock_60.level", ax, ay, kind="physics", Mass=0, Friction=5)
+            ay = self.G - 200  # the log's tip sweeps through head height
+            # hung from a crossbar on a post behind the path; the pivot itself is unseen
+            side = 1 if i % 2 == 0 else -1
+            self.piece("wall_400", ax + side * 170, self.G - 70, layer="back", kind="decoration", Z=4)
+            self.piece("bar_200", ax + side * 85, ay - 14, layer="back", kind="decoration", Z=4)
+            anchor = self.rect("physics", ax, ay, 60, 60, ImageName="nil.level", Mass=0, Friction=5)
             angle = 50 if i % 2 == 0 else -50
             r = math.radians(angle)
             length_log = 120
             # the beam hangs from the anchor, started aside so gravity swings it
-            bx = ax - math.sin(r) * (40 + length_log / 2)
-            by = ay + math.cos(r) * (40 + length_log / 2)
+            bx = ax - math.sin(r) * (12 + length_log / 2)
+            by = ay + math.cos(r) * (12 + length_log / 2)
             log = self.piece("obj_beam_120.level", bx, by, kind="physics", rotation=angle,
                              CollideType=damage, Mass=4, Friction=2)
             # the game hangs the joint at the first object's centre
@@ -617,7 +627,7 @@ class Walk(Map):
         """The start stands on a stretch of its own, safe whatever follows."""
         self.intro = note
         self.start_at = (self.x + 150, self.G)
-        self.point("start", self.x + 150, self.G - HERO_HALF - 10)
+        self.point("start", self.x + 150, self.G - HERO_HALF - 10, Z=HERO_Z)
         self.flat(400, fixed=True)
         # the world's left edge: a wall to turn back at
         self.piece("wall_400", 32, self.G - 200, CollideType=2)
@@ -1058,6 +1068,8 @@ class Stage(Map):
 
     def enemy_on_shelf(self, x, y, speed):
         self.shelf(x, y + 48)
+        # a post under the shelf, its foot behind the ground
+        self.piece("wall_400", x, y + 56 + 200, layer="back", kind="decoration", Z=1)
         self.piece("enemy", x, y, MoveLength=140, MoveSpeed=speed, CollideType=4)
 
 
@@ -1144,7 +1156,7 @@ def build_bonus(step, index, pieces, gids):
     B.rect("physics", 400, floor + 10, 800, 20, ImageName="nil.level", Mass=0, Friction=6)
     for wx in (20, 780):
         B.piece("wall_200", wx, floor - 100, CollideType=2)
-    B.point("start", 400, floor - HERO_HALF - 10)
+    B.point("start", 400, floor - HERO_HALF - 10, Z=HERO_Z)
     angle = 12 + (index * 5) % 14
     height = 160 + (index * 37) % 120
     notes = ["ramps at %d degrees, %d px up" % (angle, floor - height)]
