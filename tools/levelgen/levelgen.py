@@ -281,7 +281,7 @@ class Walk(Map):
         self.spans = []  # stretches of ground (x0, x1, G) that get earth below
         self.front = []  # foreground dressing waiting for dress_front
         self.pits = []  # widths of the gaps to jump
-        self.seasoned, self.rank = True, 0.0
+        self.seasonings, self.uses, self.rank, self.accents = 0, 3, 0.0, False
 
     # basic building blocks
 
@@ -504,11 +504,11 @@ class Walk(Map):
 
     def enemies(self, count, damage=4, speed=10):
         x0 = self.x
-        length = 420 * count + 180
+        length = 380 * count + 220
         self.ground(x0, x0 + length, self.G)
         self.decorate(x0, x0 + length, self.G, 0.7)
         for i in range(count):
-            x = x0 + 300 + 420 * i
+            x = x0 + 300 + 380 * i
             self.piece("enemy", x, self.G - 40, flip=(i % 2 == 1), CollideType=damage,
                        MoveLength=self.rng.choice([200, 260, 320]), MoveSpeed=speed)
         self.x = x0 + length
@@ -639,7 +639,7 @@ class Walk(Map):
         self.piece("obj_finish.level", x0 + 500, self.G - 128)
         self.x = x0 + 700
         if self.x < WORLD_W - 200:
-            self.flat(min(300, WORLD_W - 100 - self.x) // 100 * 100, fixed=True)
+            self.flat(min(200, WORLD_W - 100 - self.x) // 100 * 100, fixed=True)
 
 
 # --- the walking levels of the journey --------------------------------------------------
@@ -926,13 +926,53 @@ def build_idea(L, idea, d):
         L.flat(400, coins=5, value=1)
 
 
+def accent(L, idea):
+    """The continent's mark in a few hundred pixels, where a whole section does not fit."""
+    x0, G = L.x, L.G
+    if idea == "poison":
+        L.flat(300, fixed=True)
+        L.piece("toadstool.level", x0 + 150, G - 23)
+        L.coin(x0 + 150, G - 150, 1)
+    elif idea == "darkwater":
+        L.flat(300, fixed=True)
+        L.piece("item_darkwater.level", x0 + 150, G - 14)
+    elif idea == "crouch":
+        L.crouch(1)
+    elif idea == "climb":
+        L.flat(200, fixed=True)
+        h = 120 + int(60 * L.rank)
+        L.climb(h)
+        L.flat(300, coins=2, fixed=True)
+        L.raise_ground(-h)
+    elif idea == "switch":
+        L.flat(100, fixed=True)
+        sw = L.piece("switch", L.x - 40, L.G - 32, kind="target")
+        pit0 = L.x
+        L.pit(200, hazards=True, coins=False)
+        bridge = L.piece("drawbridge", pit0 + 100, L.G + 8, kind="target")
+        L.set(sw, "Link", bridge)
+        L.flat(200, fixed=True)
+    elif idea == "gaps":
+        L.pit(L.jump(0.5 + 0.35 * L.rank))
+        L.flat(200, fixed=True)
+    elif idea == "breakwalls":
+        L.breakwall()
+    elif idea == "horseshoe":
+        L.item("horseshoe.level", dx=80, dy=70)
+        L.flat(200, fixed=True)
+    elif idea == "pendulums":
+        L.pendulums(1, damage=min(7, 4 + int(3 * L.rank)))
+    else:
+        build_idea(L, idea, 0)
+
+
 def level_later(L, step):
     idea, seasoning = IDEAS[step]
     L.note(IDEA_TEXT[idea] + "; with " + IDEA_TEXT[seasoning])
     rng = L.rng
     L.flat(200)
     L.start(IDEA_TEXT[idea])
-    L.flat(300 + rng.choice([0, 100, 200]), coins=3)
+    L.flat(200 + rng.choice([0, 100]), coins=3)
     # the opening stretch hides the level's treasure a little off the path
     secret = SPECIALS[(step // 2) % 3]
     hidden = rng.random() < 0.5
@@ -941,20 +981,21 @@ def level_later(L, step):
         L.flat(600, coins=2)
     for d in range(L.uses):
         build_idea(L, idea, d)
-        L.flat(250 + rng.choice([0, 50, 100]), coins=2 if d == 1 else 0)
+        L.flat(200 + rng.choice([0, 50, 100]), coins=2 if d == 1 else 0)
         if L.rank > 0.25 and d < L.uses - 1:
             # later on, even the way between two uses asks for a jump
             L.pit(L.jump(0.3 + 0.4 * L.rank))
             L.flat(200)
+        if L.accents and d < L.uses - 1:
+            accent(L, seasoning)
         if d == 1:
             # a breather between the second and the hardest use, then the continent's mark
             L.item(rng.choice(["item_potion20.level", "item_potion40.level", "marchew.level"]))
             L.flat(150)
             L.item("kamien.level", dy=40)
-            if L.seasoned:
-                for _ in range(1 + (L.rank > 0.5)):
-                    build_idea(L, seasoning, 1)
-                    L.flat(250)
+            for _ in range(L.seasonings):
+                build_idea(L, seasoning, 1)
+                L.flat(250)
     if not hidden:
         L.trampoline_secret(secret)
     if step % 3 == 0:
@@ -965,13 +1006,20 @@ def level_later(L, step):
 
 def build_walk(step, pieces, gids):
     mounted = step >= 6
-    # a level too long for the world first loses its seasoning, then its plain stretches
-    # and at last its third use
-    tries = [(True, 1.0, 3), (True, 0.85, 3), (True, 0.7, 3), (False, 1.0, 3), (False, 0.7, 3), (False, 0.5, 3),
-             (False, 0.3, 3), (True, 0.7, 2), (False, 0.3, 2)]
-    for seasoned, squeeze, uses in tries:
+    # a level too long for the world first shortens its plain stretches, then uses its
+    # seasoning (the continent's mark: twice in the second half of the journey) once,
+    # then not at all, and at last loses its third use
+    rank = rank_of(step)
+    most = 2 if rank > 0.5 else 1
+    # (without a whole seasoning, its accents stand between the uses)
+    tries = [(most, 1.0, 3), (most, 0.85, 3), (most, 0.7, 3), (most, 0.5, 3), (1, 0.7, 3), (1, 0.5, 3),
+             (1, 0.3, 3), (0, 0.5, 3), (0, 0.3, 3), (1, 0.5, 2), (0, 0.5, 2), (0, 0.3, 2)]
+    for seasonings, squeeze, uses in tries:
         L = Walk(step, "level", pieces, gids, mounted)
-        L.squeeze, L.seasoned, L.uses, L.rank = squeeze, seasoned, uses, rank_of(step)
+        L.squeeze, L.seasonings, L.uses, L.rank = squeeze, seasonings, uses, rank
+        L.accents = seasonings == 0
+        if step in DESIGNED:
+            L.seasonings, L.accents = 0, False
         L.props["Title"] = "Step %d, %s" % (step, NAMES[L.cc])
         DESIGNED.get(step, lambda m: level_later(m, step))(L)
         L.fill_earth()
