@@ -13,9 +13,11 @@
 #include "game/KSBox.h"
 #include "game/KSCameraSprite.h"
 #include "game/KSHud.h"
+#include "game/KSJourney.h"
 #include "game/KSLevelFile.h"
 #include "game/KSLevelTypes.h"
 #include "game/KSMyPlayer.h"
+#include "game/KSPlayerLevel.h"
 #include "game/KSProfiles.h"
 #include "game/KSStatistics.h"
 #include "game/KSWeapon.h"
@@ -331,19 +333,49 @@ void TKSGameplay::PlaceHero(const TBox& marker, int progress) {
   player->SetZ(marker.Z);
   player->Angle = marker.Angle;
   player->MirrorX = marker.MirrorX;
-  if (progress >= kFirstMountedStep) return;
-  if (TProfile* profile = Profile()) profile->LevelFlag = LevelFlagOnFoot;
-  LoadPlayerAnimations();
+  if (progress < kFirstMountedStep) {
+    if (TProfile* profile = Profile()) profile->LevelFlag = LevelFlagOnFoot;
+    LoadPlayerAnimations();
+    if (auto* horse = Find<TKSCameraSprite>(GameplayHorseName)) {
+      if (progress == kHorseWaitsStep) {
+        horse->WorldX = marker.WorldX + kHorseWaitOffset;
+        horse->WorldY = marker.WorldY;
+        horse->MirrorX = true;
+        horse->Visible = true;
+      } else {
+        horse->WorldX = kParkedAt;
+        horse->WorldY = kParkedAt;
+      }
+    }
+  }
+  ApplyRequestedMount(progress);
+}
+
+void TKSGameplay::ApplyRequestedMount(int progress) {
+  const TKSRunOptions& options = ::Engine->Options;
+  if (options.Step != progress || !options.StepOnFoot) return;
+  const bool onFoot = *options.StepOnFoot;
+  TKSMyPlayer* player = Player();
   auto* horse = Find<TKSCameraSprite>(GameplayHorseName);
-  if (!horse) return;
-  if (progress == kHorseWaitsStep) {
-    horse->WorldX = marker.WorldX + kHorseWaitOffset;
-    horse->WorldY = marker.WorldY;
-    horse->MirrorX = true;
-    horse->Visible = true;
-  } else {
+  TProfile* profile = Profile();
+  if (!player || !horse || !profile) return;
+  // The hero can leave his horse on every mounted step but a bonus level, and mount it
+  // only where it waits for him.
+  const bool canLeave = progress >= kFirstMountedStep && LevelKind(progress) != StepBonus;
+  const bool canMount = progress == kHorseWaitsStep;
+  if (onFoot && canLeave) {
+    profile->LevelFlag = LevelFlagOnFoot;
+    LoadPlayerAnimations();
+    PlaceHorse(*horse, *player);
+  } else if (!onFoot && canMount) {
+    profile->LevelFlag = LevelFlagMounted;
+    LoadPlayerAnimations();
+    horse->Visible = false;
     horse->WorldX = kParkedAt;
     horse->WorldY = kParkedAt;
+  } else if (onFoot != TKSMyPlayer::OnFoot()) {
+    std::cerr << "sentinel: step " << progress << " cannot start " << (onFoot ? "on foot" : "mounted")
+              << "; the hero starts as the step has him\n";
   }
 }
 

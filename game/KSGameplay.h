@@ -83,6 +83,8 @@ class TKSGameplay : public TKSGameFrame {
   void CreateLevelSprites();
   // The start marker puts the hero (and, before the mounted steps, his horse) in place.
   void PlaceHero(const TBox& marker, int progress);
+  // A --step start that asks for the other mount gets it where the step allows it.
+  void ApplyRequestedMount(int progress);
   // Runs action on every live level object named in BoxNames (all of a shared name).
   void ForEachLevelObject(const std::function<void(TBox&)>& action) const;
   void PanBackground();
