@@ -1,5 +1,7 @@
 #include "KSScript.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -46,9 +48,11 @@ std::vector<TKSScriptEvent> ParseScript(const std::string& text) {
       e.X = static_cast<int>(x);
       e.Y = static_cast<int>(y);
     };
+    // The rest of the line: SDL names some keys with two words ("Left Ctrl").
     auto rest = [&] {
       std::string name;
-      words >> name;
+      std::getline(words >> std::ws, name);
+      while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
       if (name.empty()) fail(action + " needs a key name");
       e.Argument = name;
     };

@@ -32,6 +32,14 @@ TEST(Script, ParsesActionsAndExpandsClicksAndKeys) {
   EXPECT_EQ(events[7].Argument, "Left");
 }
 
+TEST(Script, AKeyNameMayHaveTwoWords) {
+  const auto events = ParseScript("5 keydown Left Ctrl \n6 key Right Ctrl\n");
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].Argument, "Left Ctrl");
+  EXPECT_EQ(events[1].Argument, "Right Ctrl");
+  EXPECT_EQ(FormatScriptEvent(events[0]), "5 keydown Left Ctrl");
+}
+
 TEST(Script, NamesTheBadLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"1 move 3\n", "line 1"},       {"1 move 1 2\nx move 1 2\n", "line 2"},

@@ -44,33 +44,33 @@ const std::vector<TClick>& StepOneRoute() {
   static const std::vector<TClick> clicks = {
       {0, 400, 400, "GuiGameplayReady_GameplayReadyButton"},
       {100, 400, 400, "GuiHint1_GuiHint1Button"},
-      {140, 750, 450, ""},   // walk right: the low block stops him
-      {200, 520, 250, ""},   // jump onto it
-      {300, 780, 330, ""},   // walk on: he grabs the platform's corner and climbs it
-      {420, 734, 300, ""},   // along the platform, down to the ground short of the gap
-      {630, 700, 250, ""},   // jump the gap
-      {730, 704, 430, ""},   // walk to the step
-      {900, 790, 200, ""},   // jump up the step
-      {990, 750, 400, ""},   // walk to the edge
-      {1200, 790, 200, ""},  // jump the gap
-      {1300, 711, 430, ""},  // walk to the next step
-      {1480, 790, 150, ""},  // jump up
-      {1570, 790, 400, ""},  // walk on and down the far side
-      {1840, 702, 440, ""},  // walk to the gap over the spikes
-      {2020, 790, 150, ""},  // jump it
-      {2130, 790, 430, ""},  // walk
-      {2370, 682, 420, ""},  // walk to the pit
-      {2530, 790, 150, ""},  // jump it
-      {2630, 790, 420, ""},  // walk
-      {2880, 790, 420, ""},  // walk
-      {3120, 790, 420, ""},  // walk into the finish
-      {3490, 400, 500, "GuiWin_WinContinue"},  // the tally's final numbers at once
-      {3540, 400, 500, "GuiWin_WinContinue"},  // book the level
+      {140, 780, 450, ""},   // walk right: the low block stops him
+      {420, 650, 250, ""},   // jump onto it
+      {520, 790, 300, ""},   // jump on up to the platform
+      {640, 754, 400, ""},   // along it and down to the ground, short of the gap
+      {880, 700, 200, ""},   // jump the gap
+      {980, 689, 430, ""},   // walk to the step
+      {1150, 790, 150, ""},  // jump up the step
+      {1240, 747, 420, ""},  // walk to the edge
+      {1440, 790, 150, ""},  // jump the gap
+      {1540, 717, 430, ""},  // walk to the next step
+      {1725, 790, 150, ""},  // jump up
+      {1810, 790, 400, ""},  // walk on and down the far side
+      {2080, 714, 450, ""},  // walk to the gap over the spikes
+      {2265, 790, 150, ""},  // jump it
+      {2370, 790, 430, ""},  // walk
+      {2610, 780, 420, ""},  // walk to the pit
+      {2830, 790, 150, ""},  // jump it
+      {2930, 790, 420, ""},  // walk
+      {3160, 790, 420, ""},  // walk
+      {3400, 790, 420, ""},  // walk into the finish
+      {3800, 400, 500, "GuiWin_WinContinue"},  // the tally's final numbers at once
+      {3850, 400, 500, "GuiWin_WinContinue"},  // book the level
   };
   return clicks;
 }
-constexpr int kFinishReached = 3200;  // the finish has been touched by then
-constexpr int kMapOfStepTwo = 3900;
+constexpr int kFinishReached = 3500;  // the finish has been touched by then
+constexpr int kMapOfStepTwo = 4250;
 
 // "progress P points N lifes L" of a dump file.
 struct TProfileLine {
@@ -145,9 +145,9 @@ void PlayTheFirstStep(const fs::path& folder, bool windowed) {
   run.ScreenshotAt(go + 150, "01_level_start")
       .ScreenshotAt(go + 1100, "02_level_hud")
       .ScreenshotAt(go + 2600, "03_level_far")
-      .ScreenshotAt(go + 3300, "04_tally_counting")
-      .ScreenshotAt(go + 3489, "05_win_dialog")
-      .ScreenshotAt(go + 3530, "06_tally_final")
+      .ScreenshotAt(go + 3600, "04_tally_counting")
+      .ScreenshotAt(go + 3799, "05_win_dialog")
+      .ScreenshotAt(go + 3840, "06_tally_final")
       .ScreenshotAt(go + kMapOfStepTwo, "07_map_of_step_2");
   const TChildResult result = run.Run();
   ASSERT_EQ(result.ExitStatus, 0) << result.Stderr;
@@ -196,14 +196,14 @@ void LoseTheFirstStep(const fs::path& folder, bool windowed) {
   const std::vector<TClick> route = {
       {0, 400, 400, "GuiGameplayReady_GameplayReadyButton"},
       {100, 400, 400, "GuiHint1_GuiHint1Button"},
-      {140, 750, 450, ""},
-      {200, 520, 250, ""},
-      {300, 780, 330, ""},
-      {420, 790, 300, ""},  // too far: past the gap's edge
-      {790, 400, 500, "GuiLose_LoseContinue"},
+      {140, 780, 450, ""},
+      {420, 650, 250, ""},
+      {520, 790, 300, ""},
+      {640, 790, 400, ""},  // too far: past the gap's edge
+      {1050, 400, 500, "GuiLose_LoseContinue"},
   };
   constexpr std::int64_t go = 460;
-  constexpr std::int64_t lost = go + 780, again = go + 1140;
+  constexpr std::int64_t lost = go + 1040, again = go + 1400;
   TGameRun run(folder);
   std::vector<std::string> script{"# step 1 lost in the first gap"};
   AddClicks(script, run, go, route);
