@@ -1167,7 +1167,7 @@ def build_stage(step, index, pieces, gids):
         notes.append("a target")
     if tier >= 4:
         # a dormant cage that the stone sets falling
-        S.piece("obj_crate_60.level", 400 + rng.randint(-20, 20), 60, CollideType=9, PhysicsType=1, Mass=2, Friction=5)
+        S.piece("obj_crate_60.level", 560 + rng.randint(-10, 10), 130, CollideType=9, PhysicsType=1, Mass=2, Friction=5)
         notes.append("a dormant crate")
     if tier >= 5:
         # layered: a plank bridging two towers with an enemy on top
