@@ -115,6 +115,20 @@ class ReachCheck(unittest.TestCase):
         self.assertEqual(reach.jump_reach(200, True), 0)
 
 
+class StageReach(unittest.TestCase):
+    def test_throws_reach_what_lies_on_some_arc_and_nothing_above_the_first_line(self):
+        catapult = (200, 470)
+        # the stone leaves at 45 degrees: nothing above that line is ever hit
+        cases = [("coin down the arc", coin(600, 300), True), ("coin high and far", coin(700, 120), True),
+                 ("coin above the line", coin(300, 150), False),
+                 ("dormant crate above the line", dict(coin(380, 60), name="obj_crate_60.level", kind="physics",
+                                                       collide=9, dormant=True), False),
+                 ("coin past the net", coin(900, 400), False)]
+        for name, thing, hit in cases:
+            with self.subTest(name):
+                self.assertEqual(reach.stage_problems([thing], *catapult) == [], hit)
+
+
 class Generator(unittest.TestCase):
     def test_regenerating_writes_the_committed_maps_and_every_level_is_reachable(self):
         with tempfile.TemporaryDirectory() as out:

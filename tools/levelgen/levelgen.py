@@ -193,7 +193,8 @@ class Map:
         if layer == "play":
             self.counts[k] = self.counts.get(k, 0) + 1
             self.placed.append(dict(name=name, cx=cx, cy=cy, w=w, h=h, kind=k, rotation=rotation,
-                                    collide=props.get("CollideType", p["collide"]), speed=props.get("MoveSpeed")))
+                                    collide=props.get("CollideType", p["collide"]), speed=props.get("MoveSpeed"),
+                                    dormant=props.get("PhysicsType") == 1))
         return self._obj(layer, attrs, props)
 
     def rect(self, kind, cx, cy, w, h, objname="", layer="play", **props):

@@ -245,11 +245,12 @@ def throw_passes(x0, y0, power, target):
 
 
 def stage_problems(objects, catapult_x, catapult_y):
-    """What a catapult stage offers that no throw can hit."""
+    """What a catapult stage offers that no throw can hit: coins, treasure, targets and
+    the dormant bodies that only a touch sets going."""
     out = []
     for o in objects:
         scores = o["kind"] in ("item", "target", "physics") and o["collide"] in STAGE_SCORES
-        if o["kind"] == "target" and "cat_target" in o["name"]:
+        if (o["kind"] == "target" and "cat_target" in o["name"]) or o.get("dormant"):
             scores = True
         if not scores:
             continue
