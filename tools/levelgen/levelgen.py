@@ -461,7 +461,9 @@ class Walk(Map):
     def climb(self, height):
         """A wall to jump at: the hero catches its top corner and climbs onto the higher ground."""
         wall_x = self.x + 32
-        self.piece("wall_200", wall_x, self.G - height + 100)
+        # the wall reaches down past the lower ground, so no slot opens under it
+        tall = 400 if height > 150 else 200
+        self.piece("wall_%d" % tall, wall_x, self.G - height + tall // 2)
         self.G -= height
         self.x += 64
 
@@ -529,8 +531,10 @@ class Walk(Map):
     def breakwall(self, secret=None):
         """A wall that breaks when struck; with secret, a small room hides behind it."""
         self.flat(150)
-        self.piece("breakwall", self.x + 40, self.G - 100)
-        self.x += 80
+        # it stands on ground of its own: broken, it must leave no hole behind
+        x0 = self.x
+        self.flat(100, fixed=True)
+        self.piece("breakwall", x0 + 50, self.G - 100)
         if secret:
             self.flat(200)
             self.piece(secret, self.x - 100, self.G - 60)
@@ -538,8 +542,9 @@ class Walk(Map):
 
     def blocker(self):
         self.flat(150)
-        self.piece("blocker", self.x + 36, self.G - 80)
-        self.x += 72
+        x0 = self.x
+        self.flat(100, fixed=True)
+        self.piece("blocker", x0 + 50, self.G - 80)
         self.flat(150)
 
     def trampoline_secret(self, item):
