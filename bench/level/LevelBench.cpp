@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -131,8 +132,9 @@ TTimes RunLevel(TKitDevice& device, int crates, TCollisionSearch search) {
   return t;
 }
 
-void RunSuite(const char* label, TKitDevice& device) {
+void RunSuite(const char* label, TKitDevice& device, bool gridOnly) {
   for (const TCollisionSearch search : {TCollisionSearch::Grid, TCollisionSearch::AllSprites}) {
+    if (gridOnly && search != TCollisionSearch::Grid) continue;
     double moveAt200 = 0.0;
     for (const int crates : {200, 2000}) {
       const TTimes t = RunLevel(device, crates, search);
@@ -153,14 +155,16 @@ void RunSuite(const char* label, TKitDevice& device) {
 
 }  // namespace
 
-int main() {
+// "--grid-only" leaves out the slow reference runs that test every sprite (for profiling).
+int main(int argc, char** argv) {
+  const bool gridOnly = argc > 1 && std::string_view(argv[1]) == "--grid-only";
   {
     TKitDevice software;  // no window: software renderer on an in-memory surface
     if (!software.Initialise()) {
       std::printf("software renderer: cannot start (%s)\n", software.LastError().c_str());
       return 1;
     }
-    RunSuite("software", software);
+    RunSuite("software", software, gridOnly);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::printf("accelerated: no video device (%s)\n", SDL_GetError());
@@ -181,7 +185,7 @@ int main() {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(accelerated.Renderer(), &info);
         std::printf("accelerated renderer: %s\n", info.name);
-        RunSuite("accelerated", accelerated);
+        RunSuite("accelerated", accelerated, gridOnly);
       }
     }
     SDL_DestroyWindow(window);

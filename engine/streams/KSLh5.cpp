@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <queue>
 
@@ -281,8 +282,11 @@ void WriteBlock(BitWriter& out, std::span<const Token> tokens) {
 // LZSS match finder: hash chains over 3-byte prefixes within the window.
 class MatchFinder {
  public:
+  // The chains start out empty by zeroing (entries hold a position + 1), which costs a
+  // memset rather than a loop per entry: small inputs are compressed often.
   explicit MatchFinder(std::span<const std::uint8_t> data)
-      : data_(data), head_(kHashSize, -1), prev_(kWindowSize, -1) {}
+      : data_(data), head_(std::make_unique<std::uint32_t[]>(kHashSize)),
+        prev_(std::make_unique<std::uint32_t[]>(kWindowSize)) {}
 
   struct Match {
     std::size_t Length = 0;
@@ -297,10 +301,10 @@ class MatchFinder {
     if (available < kMinMatch) return best;
     const std::size_t limit = std::min(available, kMaxMatch);
     const std::uint8_t* here = data_.data() + pos;
-    int candidate = head_[Hash(pos)];
+    std::uint32_t candidate = head_[Hash(pos)];
     int chain = kMaxChain;
-    while (candidate >= 0 && chain-- > 0) {
-      const auto cand = static_cast<std::size_t>(candidate);
+    while (candidate != kNoPosition && chain-- > 0) {
+      const std::size_t cand = candidate - 1;
       const std::size_t distance = pos - cand;
       if (distance > kMaxDistance) break;
       const std::uint8_t* there = data_.data() + cand;
@@ -326,7 +330,7 @@ class MatchFinder {
     for (; inserted_ < end; ++inserted_) {
       const std::size_t h = Hash(inserted_);
       prev_[inserted_ & kWindowMask] = head_[h];
-      head_[h] = static_cast<int>(inserted_);
+      head_[h] = static_cast<std::uint32_t>(inserted_ + 1);
     }
   }
 
@@ -337,6 +341,7 @@ class MatchFinder {
   static constexpr std::size_t kWindowMask = kWindowSize - 1;
   static constexpr int kMaxChain = 48;
   static constexpr std::size_t kTooFar = 4096;
+  static constexpr std::uint32_t kNoPosition = 0;
 
   std::size_t Hash(std::size_t pos) const {
     const std::uint32_t v = (std::uint32_t{data_[pos]} << 16) | (std::uint32_t{data_[pos + 1]} << 8) | data_[pos + 2];
@@ -344,8 +349,8 @@ class MatchFinder {
   }
 
   std::span<const std::uint8_t> data_;
-  std::vector<int> head_;
-  std::vector<int> prev_;
+  std::unique_ptr<std::uint32_t[]> head_;
+  std::unique_ptr<std::uint32_t[]> prev_;
   std::size_t inserted_ = 0;
 };
 
@@ -539,7 +544,7 @@ std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data) {
   BitWriter out;
   MatchFinder finder(data);
   std::vector<Token> tokens;
-  tokens.reserve(kMaxBlockCodes);
+  tokens.reserve(std::min(data.size(), kMaxBlockCodes));
   auto emit = [&](Token token) {
     tokens.push_back(token);
     if (tokens.size() == kMaxBlockCodes) {
