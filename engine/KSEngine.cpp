@@ -21,6 +21,7 @@
 #include "gui/KSBasicGUI.h"
 #include "gui/KSBasicGuiControl.h"
 #include "KSMath.h"
+#include "KSNotice.h"
 #include "KSUnit1.h"
 #include "KSUtils.h"
 #include "kit/KitArchive.h"
@@ -569,6 +570,8 @@ void TKSEngine::MouseMove(int x, int y) {
 }
 
 void TKSEngine::MouseDown(int button) {
+  // An open notice takes the click: nothing beneath it hears of it.
+  if (OpenNotice(SpriteEngine.get())) return;
   if (InTransition || button != static_cast<int>(TKSMouseButton::Left) || !SpriteEngine) return;
   if (Cursor) Cursor->SetPressed(true);
   SpriteEngine->DispatchMouseDown();
@@ -577,6 +580,10 @@ void TKSEngine::MouseDown(int button) {
 }
 
 void TKSEngine::MouseUp(int button) {
+  if (TKSNotice* notice = OpenNotice(SpriteEngine.get())) {
+    if (button == static_cast<int>(TKSMouseButton::Left)) notice->Close();
+    return;
+  }
   if (InTransition || button != static_cast<int>(TKSMouseButton::Left) || !SpriteEngine) return;
   if (Cursor) Cursor->SetPressed(false);
   SpriteEngine->DispatchMouseUp();

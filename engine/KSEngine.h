@@ -162,7 +162,7 @@ class TKSEngine {
   std::string ConfigPath;
   std::string SavePath;
   // What start-up found that the player must be told (a restored or unreadable save);
-  // shown in a message box once the window is up.
+  // shown as a notice over the first scene.
   std::string StartNotice;
   std::string FontCharset = "EastEurope";
   std::int16_t PanelCursor = 0;

@@ -18,10 +18,6 @@ std::string DataFaultMessage(const std::string& fault) {
   return "The game's data is damaged: " + fault + " Reinstall the game's data folder.";
 }
 
-void ShowWarningBox(const std::string& message, SDL_Window* window) {
-  if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Sentinel of Marisol", message.c_str(), window);
-}
-
 std::string EngineDump(const TKSEngine& engine) {
   std::ostringstream out;
   out << std::fixed << std::setprecision(2);

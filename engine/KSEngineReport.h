@@ -12,9 +12,6 @@ void ReportError(const std::string& message, SDL_Window* window);
 // What the player is told when a record of the game's data is damaged.
 std::string DataFaultMessage(const std::string& fault);
 
-// A message box that warns without ending anything (standard error is the caller's).
-void ShowWarningBox(const std::string& message, SDL_Window* window);
-
 // A text file describing the engine at the end of a frame: a header (frame, command and
 // its tick, Paused, InTransition, profile), then one line per top-level sprite in draw
 // order: name, class, X, Y, Z, visible, alpha.

@@ -6,6 +6,7 @@
 
 #include "KSEngine.h"
 #include "KSEngineReport.h"
+#include "KSNotice.h"
 #include "kit/KitArchive.h"
 #include "gui/KSBasicGUI.h"
 #include "kit/KitDevice.h"
@@ -106,7 +107,8 @@ void TForm1::FormCreate() {
   if (Installer) Installer(*Engine);
   Engine->Startup();
   if (Window) SDL_ShowWindow(Window);
-  if (!Engine->StartNotice.empty()) ShowWarningBox(Engine->StartNotice, Window);
+  // Drawn by the game, so it is seen in every renderer and in screenshots.
+  if (Engine->SpriteEngine) ShowNotice(*Engine->SpriteEngine, Engine->StartNotice);
 }
 
 void TForm1::FormDestroy() {
