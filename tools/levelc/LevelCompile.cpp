@@ -9,32 +9,12 @@
 #include <set>
 #include <vector>
 
+#include "game/KSLevelTypes.h"
 #include "kit/KitArchive.h"
 #include "streams/KSPackedStreams.h"
 
 namespace {
 
-// SpriteType values of the level format.
-enum TSpriteType : int {
-  kDecoration = 0,
-  kAnimatedDecoration = 1,
-  kBlock = 2,
-  kAnimatedBlock = 3,
-  kMarker = 4,  // hero start in a level, the catapult in a stage
-  kEnemy = 5,
-  kPhysics = 6,
-  kAnimatedPhysics = 7,
-  kItem = 8,
-  kTarget = 9,
-  kPocket = 10,  // catapult stages only
-};
-
-constexpr int kNoContact = 3;
-constexpr int kFinish = 20;
-constexpr int kTargetTrigger = 23;
-constexpr int kSwitch = 24;
-constexpr int kBreakableWall = 36;
-constexpr int kStageBlocker = 32;
 constexpr int kDefaultZ = 1;
 const char* const kNoImage = "nil.level";
 
@@ -43,18 +23,18 @@ struct TKindName {
   int SpriteType;
 };
 constexpr std::array<TKindName, 12> kKinds{{
-    {"decoration", kDecoration},
-    {"animated-decoration", kAnimatedDecoration},
-    {"block", kBlock},
-    {"animated-block", kAnimatedBlock},
-    {"start", kMarker},
-    {"catapult", kMarker},
-    {"enemy", kEnemy},
-    {"physics", kPhysics},
-    {"animated-physics", kAnimatedPhysics},
-    {"item", kItem},
-    {"target", kTarget},
-    {"pocket", kPocket},
+    {"decoration", SpriteKind::Decoration},
+    {"animated-decoration", SpriteKind::AnimatedDecoration},
+    {"block", SpriteKind::Solid},
+    {"animated-block", SpriteKind::AnimatedSolid},
+    {"start", SpriteKind::StartMarker},
+    {"catapult", SpriteKind::StartMarker},
+    {"enemy", SpriteKind::Patrol},
+    {"physics", SpriteKind::Physics},
+    {"animated-physics", SpriteKind::AnimatedPhysics},
+    {"item", SpriteKind::Animated},
+    {"target", SpriteKind::WeaponSolid},
+    {"pocket", SpriteKind::CatapultTarget},
 }};
 const char* const kJointKind = "joint";
 
@@ -62,15 +42,19 @@ bool In(int value, std::initializer_list<int> set) { return std::find(set.begin(
 
 // Which keys a SpriteType reads; catapult stages also read them for pockets.
 bool ReadsAnimation(int type, bool stage) {
-  return In(type, {kAnimatedDecoration, kAnimatedBlock, kEnemy, kAnimatedPhysics, kItem, kTarget}) ||
-         (stage && type == kPocket);
+  using namespace SpriteKind;
+  return In(type, {AnimatedDecoration, AnimatedSolid, Patrol, AnimatedPhysics, Animated, WeaponSolid}) ||
+         (stage && type == CatapultTarget);
 }
 bool ReadsBody(int type, bool stage) {
-  return In(type, {kBlock, kAnimatedBlock, kEnemy, kPhysics, kAnimatedPhysics, kItem, kTarget}) ||
-         (stage && type == kPocket);
+  using namespace SpriteKind;
+  return In(type, {Solid, AnimatedSolid, Patrol, Physics, AnimatedPhysics, Animated, WeaponSolid}) ||
+         (stage && type == CatapultTarget);
 }
-bool ReadsPatrol(int type) { return type == kEnemy; }
-bool ReadsPhysics(int type, bool stage) { return In(type, {kPhysics, kAnimatedPhysics}) || (stage && type == kPocket); }
+bool ReadsPatrol(int type) { return type == SpriteKind::Patrol; }
+bool ReadsPhysics(int type, bool stage) {
+  return In(type, {SpriteKind::Physics, SpriteKind::AnimatedPhysics}) || (stage && type == SpriteKind::CatapultTarget);
+}
 bool HasBody(int type, bool stage) { return ReadsPhysics(type, stage); }
 
 const std::array<const char*, 2> kAnimationKeys{"Frames", "Speed"};
@@ -90,28 +74,37 @@ int DefaultOf(const std::string& key) {
 
 // The kinds a CollideType acts on in a walking level.
 std::vector<int> LevelContactKinds(int collide) {
-  const std::vector<int> solids{kBlock, kAnimatedBlock, kTarget};
-  const std::vector<int> harmful{kEnemy, kPhysics, kAnimatedPhysics};
-  const std::vector<int> pickups{kPhysics, kAnimatedPhysics, kItem};
-  if (In(collide, {0, 1, 2, 10, 22, 25, 36})) return solids;
-  if (In(collide, {4, 5, 6, 7, 8, 38})) return harmful;
-  if (collide == 9) return {kPhysics, kAnimatedPhysics};
-  if (In(collide, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 26, 33, 34, 35, 37, 39, 40})) return pickups;
-  if (In(collide, {kTargetTrigger, kSwitch})) return {kTarget};
+  using namespace CollideKind;
+  const std::vector<int> solids{SpriteKind::Solid, SpriteKind::AnimatedSolid, SpriteKind::WeaponSolid};
+  const std::vector<int> harmful{SpriteKind::Patrol, SpriteKind::Physics, SpriteKind::AnimatedPhysics};
+  const std::vector<int> pickups{SpriteKind::Physics, SpriteKind::AnimatedPhysics, SpriteKind::Animated};
+  if (In(collide, {Platform, HangingBar, SolidPlatform, Trampoline, Wall, Drawbridge, BreakableWall})) return solids;
+  if (In(collide, {Harm10, Harm20, Harm30, Harm40, Deadly, FallingStone})) return harmful;
+  if (collide == ReleaseTrigger) return {SpriteKind::Physics, SpriteKind::AnimatedPhysics};
+  if (In(collide, {Coin10, Coin20, Coin50, Coin100, Energy20, Energy40, Energy60, Energy80, ExtraLife, Finish, Hazard,
+                   Stone, SpecialItem1, SpecialItem2, SpecialItem3, Poison, DarkWater, Horseshoe})) {
+    return pickups;
+  }
+  if (In(collide, {WeaponTrigger, Switch})) return {SpriteKind::WeaponSolid};
   return {};
 }
 
 // The kinds a CollideType acts on in a catapult stage (the stone's hits).
 std::vector<int> StageContactKinds(int collide) {
-  if (In(collide, {27, 28, 29, 30, 31, kStageBlocker})) return {kPocket};
-  if (collide == kTargetTrigger) return {kTarget, kEnemy};
-  if (In(collide, {11, 12, 13, 14, 19, 26, 33, 34, 35})) return {kPhysics, kAnimatedPhysics, kItem, kEnemy};
-  if (collide == 9) return {kPhysics, kAnimatedPhysics, kEnemy};
-  return {kEnemy};  // an enemy is hit whatever its CollideType
+  using namespace CollideKind;
+  if (In(collide, {LosePocket, WinPocket10, WinPocket20, WinPocket50, WinPocket100, StoneBlocker})) {
+    return {SpriteKind::CatapultTarget};
+  }
+  if (collide == WeaponTrigger) return {SpriteKind::WeaponSolid, SpriteKind::Patrol};
+  if (In(collide, {Coin10, Coin20, Coin50, Coin100, ExtraLife, Stone, SpecialItem1, SpecialItem2, SpecialItem3})) {
+    return {SpriteKind::Physics, SpriteKind::AnimatedPhysics, SpriteKind::Animated, SpriteKind::Patrol};
+  }
+  if (collide == ReleaseTrigger) return {SpriteKind::Physics, SpriteKind::AnimatedPhysics, SpriteKind::Patrol};
+  return {SpriteKind::Patrol};  // an enemy is hit whatever its CollideType
 }
 
 const char* KindName(int spriteType, bool stage) {
-  if (spriteType == kMarker) return stage ? "catapult" : "start";
+  if (spriteType == SpriteKind::StartMarker) return stage ? "catapult" : "start";
   for (const auto& kind : kKinds) {
     if (kind.SpriteType == spriteType) return kind.Name;
   }
@@ -227,7 +220,7 @@ class TCompiler {
     if (o.Kind.empty()) Fail(o, "has no type: give it one of the level's kinds (block, item, enemy, ...)");
     for (const auto& kind : kKinds) {
       if (o.Kind == kind.Name) {
-        if (kind.SpriteType == kPocket && !Stage()) Fail(o, "a pocket belongs in a catapult stage");
+        if (kind.SpriteType == SpriteKind::CatapultTarget && !Stage()) Fail(o, "a pocket belongs in a catapult stage");
         if (o.Kind == std::string("start") && Stage()) Fail(o, "a catapult stage has a catapult marker, not a start");
         if (o.Kind == std::string("catapult") && !Stage()) Fail(o, "a catapult marker belongs in a catapult stage");
         return kind.SpriteType;
@@ -244,7 +237,7 @@ class TCompiler {
     if (ReadsBody(type, Stage())) keys.insert(kBodyKeys.begin(), kBodyKeys.end());
     if (ReadsPatrol(type)) keys.insert(kPatrolKeys.begin(), kPatrolKeys.end());
     if (ReadsPhysics(type, Stage())) keys.insert(kPhysicsKeys.begin(), kPhysicsKeys.end());
-    if (type == kTarget && !Stage()) keys.insert("Link");
+    if (type == SpriteKind::WeaponSolid && !Stage()) keys.insert("Link");
     return keys;
   }
 
@@ -316,18 +309,19 @@ class TCompiler {
 
   // A piece's contact is inherited only by kinds that touch something.
   int CollideOf(const TLevelObject& o, int type) const {
-    const bool touches = type != kDecoration && type != kAnimatedDecoration && type != kMarker;
-    if (!touches && !o.Own.contains("CollideType")) return kNoContact;
-    return IntegerOf(o, "CollideType", kNoContact);
+    const bool touches =
+        type != SpriteKind::Decoration && type != SpriteKind::AnimatedDecoration && type != SpriteKind::StartMarker;
+    if (!touches && !o.Own.contains("CollideType")) return CollideKind::None;
+    return IntegerOf(o, "CollideType", CollideKind::None);
   }
 
   void CheckContact(const TLevelObject& o, int type) const {
     const int collide = CollideOf(o, type);
-    if (collide == kNoContact) {
+    if (collide == CollideKind::None) {
       if (o.Own.contains("Link")) Fail(o, "only a switch (CollideType 24) reads Link");
       return;
     }
-    if (type == kDecoration || type == kAnimatedDecoration || type == kMarker) {
+    if (type == SpriteKind::Decoration || type == SpriteKind::AnimatedDecoration || type == SpriteKind::StartMarker) {
       Fail(o, std::string("a ") + KindName(type, Stage()) + " touches nothing, so CollideType " +
                   std::to_string(collide) + " has no effect");
     }
@@ -337,12 +331,15 @@ class TCompiler {
                   (Stage() ? " in a catapult stage" : ""));
     }
     // These wait for their trigger and then play once: one frame would never finish.
-    const bool waits = collide == kTargetTrigger || (Stage() ? collide == kStageBlocker : collide == kBreakableWall);
+    const bool waits = collide == CollideKind::WeaponTrigger ||
+                       (Stage() ? collide == CollideKind::StoneBlocker : collide == CollideKind::BreakableWall);
     if (waits && IntegerOf(o, "Frames", DefaultOf("Frames")) < 2) {
       Fail(o, "CollideType " + std::to_string(collide) + " needs an animation of more than one frame");
     }
-    if (!Stage() && collide == kSwitch && !o.Find("Link")) Fail(o, "a switch needs a Link to the object it lowers");
-    if (collide != kSwitch && o.Own.contains("Link")) Fail(o, "only a switch (CollideType 24) reads Link");
+    if (!Stage() && collide == CollideKind::Switch && !o.Find("Link")) {
+      Fail(o, "a switch needs a Link to the object it lowers");
+    }
+    if (collide != CollideKind::Switch && o.Own.contains("Link")) Fail(o, "only a switch (CollideType 24) reads Link");
   }
 
   void NameReferencedObjects() {
@@ -382,8 +379,10 @@ class TCompiler {
   void CheckMarkers() const {
     std::vector<const TResolved*> markers, finishes;
     for (const auto& box : boxes_) {
-      if (box.SpriteType == kMarker) markers.push_back(&box);
-      if (box.SpriteType == kItem && CollideOf(*box.Source, box.SpriteType) == kFinish) finishes.push_back(&box);
+      if (box.SpriteType == SpriteKind::StartMarker) markers.push_back(&box);
+      if (box.SpriteType == SpriteKind::Animated && CollideOf(*box.Source, box.SpriteType) == CollideKind::Finish) {
+        finishes.push_back(&box);
+      }
     }
     const char* marker = Stage() ? "catapult marker" : "start marker";
     if (markers.empty()) Fail(std::string("no ") + marker + " (an object of type " + (Stage() ? "catapult" : "start") + ")");
@@ -404,7 +403,8 @@ class TCompiler {
     ini.WriteString("Background", "ImageName", background);
     // Without a camera of its own, a walking level opens with the start in view; stages
     // and bonus levels are played on the first screen, where their camera stays.
-    const auto start = std::find_if(boxes_.begin(), boxes_.end(), [](const TResolved& r) { return r.SpriteType == kMarker; });
+    const auto start = std::find_if(boxes_.begin(), boxes_.end(),
+                                    [](const TResolved& r) { return r.SpriteType == SpriteKind::StartMarker; });
     constexpr int kScreenWidth = 800, kScreenHeight = 600;
     int cx = 0, cy = 0;
     if (result_.Kind == TLevelKind::Level) {
