@@ -16,12 +16,6 @@ TKSGameFrame::TKSGameFrame(TSprite* parent) : TFaderSprite(parent) {
   WaitTicks = 0;
 }
 
-void TKSGameFrame::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TKSGameFrame::StartTransition(std::uint8_t mode, std::uint8_t nextCommand) {
   NextCommand = nextCommand;
   TransitionDone = false;

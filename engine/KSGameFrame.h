@@ -18,8 +18,6 @@ class TKSGameFrame : public TFaderSprite {
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSGameFrame"; }
 
-  // Releases the frame once; later calls do nothing.
-  virtual void Kill();
   // mode 0 fade in, 1 fade out, 2 wait; nextCommand starts when a fade-out or wait ends.
   virtual void StartTransition(std::uint8_t mode, std::uint8_t nextCommand);
 

@@ -8,6 +8,7 @@
 #include "kit/KitFonts.h"
 #include "kit/KitImages.h"
 #include "particles/KSParticleSimple.h"
+#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleStardust.h"
 #include "sound/KSSoundEngine.h"
 
@@ -61,19 +62,9 @@ void SpawnStardust(float x, float y) {
   dust->BlendingEffect = 1;
   dust->MaxCount = 5;
   dust->EmitChance = 5;
-  dust->Life = 5;
-  dust->LifeRange = 5;
-  dust->FadeSpeed = 5;
-  dust->FadeRange = 1;
-  dust->Speed = 0.02f;
-  dust->SpeedRange = 0.02f;
+  dust->UseSettings(KSEmitterPreset::RisingDust);
   dust->Direction = 66;
   dust->DirectionRange = 0;
-  dust->Spin = 0.01f;
-  dust->SpinRange = 0.05f;
-  dust->Gravity = 0.05f;
-  dust->Red = dust->Green = dust->Blue = 255;
-  dust->RedRange = dust->GreenRange = dust->BlueRange = 10;
   dust->SetX(x);
   dust->SetY(y);
   dust->SetZ(kDustZ);
@@ -88,12 +79,6 @@ void PlayGameSound(const std::string& name) {
 // ---------------------------------------------------------------- TKSFadeScreen
 
 TKSFadeScreen::TKSFadeScreen(TSprite* parent) : TFaderSprite(parent) {}
-
-void TKSFadeScreen::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
 
 void TKSFadeScreen::DoMove(float delta) {
   TFaderSprite::DoMove(delta);
@@ -166,12 +151,6 @@ void TKSFadeScreen::EmitAmbient() {
 
 TKSGameCurtain::TKSGameCurtain(TSprite* parent) : TFaderSprite(parent) {}
 
-void TKSGameCurtain::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TKSGameCurtain::DoMove(float delta) {
   TFaderSprite::DoMove(delta);
   if (Moving == 0 || !Alive) return;
@@ -190,12 +169,6 @@ void TKSGameCurtain::DoMove(float delta) {
 
 TKSGameCenterCurtain::TKSGameCenterCurtain(TSprite* parent) : TFaderSprite(parent) {
   Caption = Tr("Loading...");
-}
-
-void TKSGameCenterCurtain::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
 }
 
 void TKSGameCenterCurtain::DoMove(float delta) {

@@ -29,7 +29,6 @@ class TKSFadeScreen : public TFaderSprite {
 
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSFadeScreen"; }
-  virtual void Kill();
 
   int UndimDelay = 0;
   int UndimTicks = 0;
@@ -48,7 +47,6 @@ class TKSGameCurtain : public TFaderSprite {
 
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSGameCurtain"; }
-  virtual void Kill();
 
   std::uint8_t Side = 1;
   std::uint8_t Moving = 0;
@@ -65,7 +63,6 @@ class TKSGameCenterCurtain : public TFaderSprite {
   void DoMove(float delta) override;
   void DoDraw() override;
   const char* ClassName() const override { return "TKSGameCenterCurtain"; }
-  virtual void Kill();
 
   std::string Caption;
   std::uint8_t Active = 0;

@@ -66,12 +66,6 @@ TKSLoading::~TKSLoading() {
   if (::Engine) ::Engine->Form.LoadingBar = TKSWindowBar{};
 }
 
-void TKSLoading::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TKSLoading::DoDraw() {
   TFaderSprite::DoDraw();
   if (Alpha <= 0 || !::Engine->Fonts) return;

@@ -15,7 +15,6 @@ class TKSLoading : public TFaderSprite {
   void DoMove(float delta) override;
   void DoDraw() override;
   const char* ClassName() const override { return "TKSLoading"; }
-  virtual void Kill();
 
   // Whether an image record key (any case) is one the loading screen loads.
   static bool IsLoadedKind(const std::string& key);

@@ -57,12 +57,6 @@ void TKSSplash::Setup() {
   Alive = true;
 }
 
-void TKSSplash::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TKSSplash::ShowSplash(int index) {
   if (index < 0 || index >= static_cast<int>(Items.size())) return;
   const TSplashes& splash = Items[static_cast<std::size_t>(index)];

@@ -23,7 +23,6 @@ class TKSSplash : public TSpriteEx {
   void DoDraw() override;
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSSplash"; }
-  virtual void Kill();
 
   std::uint8_t Phase = PhaseFadingIn;
   std::uint8_t FadeSpeed = 1;  // alpha per tick

@@ -8,6 +8,7 @@
 #include "KSEngine.h"
 #include "KSGameScreen.h"
 #include "gui/KSGuiText.h"
+#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleLabel.h"
 #include "particles/KSParticleLabelBomb.h"
@@ -32,15 +33,13 @@ constexpr int kDimTicks = 60;
 struct TBurstPreset {
   const char* Image;
   int Count;
-  std::uint8_t Life, LifeRange, FadeSpeed, FadeRange;
-  float Speed, SpeedRange, SpinRange, Gravity;
-  std::uint8_t ColorRange;  // about white, on every channel
+  TKSParticleEmitterSettings Settings;
 };
 
-constexpr TBurstPreset kDust{"dust.particle", 15, 10, 1, 10, 10, 2.0f, 0.1f, 0.1f, 0.01f, 10};
-constexpr TBurstPreset kSparks{"hitenemy.particle", 116, 10, 5, 10, 10, 1.5f, 0.5f, 0.1f, 0.02f, 63};
-constexpr TBurstPreset kFireworks{"firework.particle", 15, 10, 1, 10, 10, 3.0f, 0.1f, 0.1f, 0.01f, 10};
-constexpr TBurstPreset kClearedFireworks{"progress.particle", 15, 10, 1, 10, 10, 3.0f, 0.1f, 0.1f, 0.01f, 10};
+constexpr TBurstPreset kDust{"dust.particle", 15, KSEmitterPreset::DustBurst};
+constexpr TBurstPreset kSparks{"hitenemy.particle", 116, KSEmitterPreset::StoneSparks};
+constexpr TBurstPreset kFireworks{"firework.particle", 15, KSEmitterPreset::Fireworks};
+constexpr TBurstPreset kClearedFireworks{"progress.particle", 15, KSEmitterPreset::Fireworks};
 
 void Burst(const TBurstPreset& preset, float x, float y, int z) {
   auto* burst = new TKSParticleFireworks(Sprites());
@@ -48,17 +47,7 @@ void Burst(const TBurstPreset& preset, float x, float y, int z) {
   burst->BlendingEffect = kNormalBlend;
   burst->Flat = 0;
   burst->Count = preset.Count;
-  burst->Life = preset.Life;
-  burst->LifeRange = preset.LifeRange;
-  burst->FadeSpeed = preset.FadeSpeed;
-  burst->FadeRange = preset.FadeRange;
-  burst->Speed = preset.Speed;
-  burst->SpeedRange = preset.SpeedRange;
-  burst->Spin = 0.0f;
-  burst->SpinRange = preset.SpinRange;
-  burst->Gravity = preset.Gravity;
-  burst->Red = burst->Green = burst->Blue = 255;
-  burst->RedRange = burst->GreenRange = burst->BlueRange = preset.ColorRange;
+  burst->UseSettings(preset.Settings);
   burst->Burst(x, y, static_cast<float>(z));
 }
 
@@ -66,19 +55,16 @@ void Burst(const TBurstPreset& preset, float x, float y, int z) {
 
 struct TLabelPreset {
   const char* Dust;
-  std::uint8_t FadeRange;
-  float SpeedRange, SpinRange;
-  TKitColor DustColor;
-  std::uint8_t DustRedRange, DustGreenRange, DustBlueRange;
+  TKSParticleEmitterSettings Trail;
   TKSColorPair LabelColors;
   bool CentredOnStart;  // else the label's top-left corner is there
 };
 
-constexpr TLabelPreset kPoints{"points.particle", 5, 0.1f, 0.5f, KitColor(255, 255, 255), 100, 100, 100,
+constexpr TLabelPreset kPoints{"points.particle", KSEmitterPreset::RewardTrail,
                                KSColorPair(KitColor(255, 255, 192), KitColor(223, 223, 160)), true};
-constexpr TLabelPreset kStones{"bonusaddons.particle", 10, 0.2f, 0.8f, KitColor(255, 255, 255), 100, 100, 100,
+constexpr TLabelPreset kStones{"bonusaddons.particle", KSEmitterPreset::StonesTrail,
                                KSColorPair(KitColor(255, 192, 255), KitColor(216, 137, 216)), false};
-constexpr TLabelPreset kLives{"life.particle", 5, 0.1f, 0.5f, KitColor(255, 50, 50), 50, 10, 10,
+constexpr TLabelPreset kLives{"life.particle", KSEmitterPreset::Tinted(KSEmitterPreset::RewardTrail, 255, 50, 50, 50, 10, 10),
                               KSColorPair(KitColor(128, 255, 255), KitColor(122, 201, 201)), true};
 
 void FlyingLabel(const TLabelPreset& preset, TKitPoint from, TKitPoint to, const std::string& text) {
@@ -86,24 +72,10 @@ void FlyingLabel(const TLabelPreset& preset, TKitPoint from, TKitPoint to, const
   trail->SetDustImage(preset.Dust);
   trail->SetImageName(preset.Dust);
   trail->BlendingEffect = kGlitterBlend;
-  trail->Life = 40;
-  trail->LifeRange = 20;
-  trail->FadeSpeed = 20;
-  trail->FadeRange = preset.FadeRange;
-  trail->Speed = 0.2f;
-  trail->SpeedRange = preset.SpeedRange;
+  trail->UseSettings(preset.Trail);
   trail->Direction = 63;
   trail->DirectionRange = 255;
-  trail->Spin = 0.0f;
-  trail->SpinRange = preset.SpinRange;
-  trail->Gravity = 0.01f;
   trail->EmitChance = 1;
-  trail->Red = preset.DustColor.R;
-  trail->Green = preset.DustColor.G;
-  trail->Blue = preset.DustColor.B;
-  trail->RedRange = preset.DustRedRange;
-  trail->GreenRange = preset.DustGreenRange;
-  trail->BlueRange = preset.DustBlueRange;
   trail->SetZ(kLabelZ);
   trail->PathSpeed = 0.15f;
   // The curve bows through a random point between the two heights.

@@ -32,9 +32,8 @@ TKSBoxPhysics::TKSBoxPhysics(TSprite* parent) : TFaderSprite(parent) {
 
 void TKSBoxPhysics::Kill() {
   if (!Alive) return;
-  Alive = false;
   FollowBody = false;
-  Dead();
+  TSprite::Kill();
 }
 
 void TKSBoxPhysics::DoCollision(TSprite* /*other*/) {}

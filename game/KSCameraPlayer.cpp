@@ -8,12 +8,6 @@ TKSCameraPlayerSprite::TKSCameraPlayerSprite(TSprite* parent) : TFaderSprite(par
   Alive = true;
 }
 
-void TKSCameraPlayerSprite::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 TKSCameraPlayer::TKSCameraPlayer(TSprite* parent) : TKSCameraPlayerSprite(parent) {}
 
 void TKSCameraPlayer::SetVerticalState(std::uint8_t state) {

@@ -10,8 +10,6 @@ class TKSCameraPlayerSprite : public TFaderSprite {
   explicit TKSCameraPlayerSprite(TSprite* parent);
   const char* ClassName() const override { return "TKSCameraPlayerSprite"; }
 
-  // Release once.
-  virtual void Kill();
 
   float VerticalSpeed = 0.0f;  // pixels per tick, positive downwards
   float WorldX = 0.0f;

@@ -4,12 +4,6 @@
 
 TKSCameraSprite::TKSCameraSprite(TSprite* parent) : TFaderSprite(parent) { Alive = true; }
 
-void TKSCameraSprite::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TKSCameraSprite::DoMove(float delta) {
   TFaderSprite::DoMove(delta);
   X = WorldX - (Camera != nullptr ? Camera->X : 0.0f);

@@ -10,8 +10,6 @@ class TKSCameraSprite : public TFaderSprite {
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSCameraSprite"; }
 
-  // Release once.
-  virtual void Kill();
 
   float WorldX = 0.0f;
   float WorldY = 0.0f;

@@ -42,6 +42,7 @@
 #include "kit/KitDevice.h"
 #include "kit/KitFonts.h"
 #include "kit/Sprites.h"
+#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleLabel.h"
 #include "particles/KSParticlePathdust.h"
@@ -1147,20 +1148,15 @@ void SpawnMagicDust() {
     dust->SetDustImage(image);
     dust->SetImageName(image);
     dust->BlendingEffect = first ? 1 : 5;
-    dust->Life = 40;
-    dust->LifeRange = 20;
-    dust->FadeSpeed = 20;
-    dust->FadeRange = 5;
-    dust->Speed = first ? 0.9f : 0.59f;
-    dust->SpeedRange = 0.1f;
+    dust->UseSettings(KSEmitterPreset::MagicDust);
+    // The glitter behind the first dust is slower and does not turn.
+    if (!first) {
+      dust->Speed = 0.59f;
+      dust->Spin = 0.0f;
+    }
     dust->Direction = 63;
     dust->DirectionRange = 255;
-    dust->Gravity = 0.01f;
-    dust->Spin = first ? 0.01f : 0.0f;
-    dust->SpinRange = 0.5f;
     dust->EmitChance = 1;
-    dust->Red = dust->Green = dust->Blue = 255;
-    dust->RedRange = dust->GreenRange = dust->BlueRange = 63;
     dust->SetZ(first ? 205 : 206);
     dust->PathSpeed = 0.15f;
     dust->SetCircle(TKitPoint{400.0f, 300.0f}, 205.0f);
@@ -1172,17 +1168,7 @@ void SpawnTrophyFireworks() {
   fireworks->SetImage("firework.particle");
   fireworks->BlendingEffect = 1;
   fireworks->Count = 20;
-  fireworks->Life = 15;
-  fireworks->LifeRange = 1;
-  fireworks->FadeSpeed = 10;
-  fireworks->FadeRange = 10;
-  fireworks->Speed = 5.0f;
-  fireworks->SpeedRange = 0.1f;
-  fireworks->Gravity = 0.01f;
-  fireworks->Spin = 0.0f;
-  fireworks->SpinRange = 0.1f;
+  fireworks->UseSettings(KSEmitterPreset::TrophyFireworks);
   fireworks->Flat = 0;
-  fireworks->Red = fireworks->Green = fireworks->Blue = 255;
-  fireworks->RedRange = fireworks->GreenRange = fireworks->BlueRange = 10;
   fireworks->Burst(400.0f, 300.0f, 200.0f);
 }

@@ -9,6 +9,7 @@
 #include "kit/KitArchive.h"
 #include "kit/KitImages.h"
 #include "particles/KSButterfly.h"
+#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 
 namespace {
@@ -52,15 +53,7 @@ void TKSGameEnd::BurstFirework() {
   fireworks->BlendingEffect = 5;
   fireworks->Flat = 1;
   fireworks->Count = 10 + engine.Random(10);
-  fireworks->Life = 10;
-  fireworks->LifeRange = 4;
-  fireworks->FadeSpeed = 10;
-  fireworks->FadeRange = 10;
-  fireworks->Speed = 1.78f;
-  fireworks->SpeedRange = 0.71f;
-  fireworks->Spin = 0.0f;
-  fireworks->SpinRange = 0.2f;
-  fireworks->Gravity = 0.01f;
+  fireworks->UseSettings(KSEmitterPreset::EndFireworks);
   fireworks->Red = static_cast<std::uint8_t>(engine.Random(255));
   fireworks->Green = static_cast<std::uint8_t>(engine.Random(255));
   fireworks->Blue = static_cast<std::uint8_t>(engine.Random(255));

@@ -14,6 +14,7 @@
 #include "gui/KSMemo.h"
 #include "kit/KitArchive.h"
 #include "kit/KitImages.h"
+#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleSimple.h"
 
@@ -46,7 +47,6 @@ constexpr std::array<TDot, 7> kMemoPositions = {{
     {250.0f, 400.0f},
     {250.0f, 275.0f},
 }};
-
 
 // Index into kContinents of a progress step: 1-42 seven to a continent on the way
 // out, 43-56 Australia at the turning point, 57-98 seven to a continent back.
@@ -312,17 +312,8 @@ void TKSGameProgress::RevealTrophies() {
     fireworks->BlendingEffect = 5;
     fireworks->Flat = 0;
     fireworks->Count = 20;
-    fireworks->Life = 10;
-    fireworks->LifeRange = 5;
-    fireworks->FadeSpeed = 10;
-    fireworks->FadeRange = 10;
-    fireworks->Speed = 1.5f;
-    fireworks->SpeedRange = 0.5f;
+    fireworks->UseSettings(KSEmitterPreset::MapSparks);
     fireworks->Spin = static_cast<float>(::Engine->Random(10)) / 100.0f - 0.01f;
-    fireworks->SpinRange = 0.1f;
-    fireworks->Gravity = 0.02f;
-    fireworks->Red = fireworks->Green = fireworks->Blue = 255;
-    fireworks->RedRange = fireworks->GreenRange = fireworks->BlueRange = 10;
     fireworks->Burst(coin->X, coin->Y, 6.0f);
   }
 }
@@ -369,17 +360,7 @@ void TKSGameProgress::MarkCurrentPosition() {
   fireworks->BlendingEffect = 1;
   fireworks->Flat = 0;
   fireworks->Count = 10;
-  fireworks->Life = 10;
-  fireworks->LifeRange = 5;
-  fireworks->FadeSpeed = 10;
-  fireworks->FadeRange = 10;
-  fireworks->Speed = 1.5f;
-  fireworks->SpeedRange = 0.5f;
-  fireworks->Spin = 0.0f;
-  fireworks->SpinRange = 0.1f;
-  fireworks->Gravity = 0.02f;
-  fireworks->Red = fireworks->Green = fireworks->Blue = 255;
-  fireworks->RedRange = fireworks->GreenRange = fireworks->BlueRange = 10;
+  fireworks->UseSettings(KSEmitterPreset::MapSparks);
   fireworks->Burst(RoundedCoord(dot.X), RoundedCoord(dot.Y), 5.0f);
 }
 

@@ -8,6 +8,7 @@
 #include "KSGameScreen.h"
 #include "kit/Sprites.h"
 #include "particles/KSCameraParticleSystem.h"
+#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleLabelBomb.h"
 #include "particles/KSParticlePathdust.h"
@@ -24,40 +25,23 @@ constexpr int kDimTicks = 60;
 
 TSprite* Sprites() { return ::Engine->SpriteEngine.get(); }
 
-// A colour with its spread, as the effects' tables give them.
-struct TTint {
-  std::uint8_t R, G, B, RRange, GRange, BRange;
-};
-constexpr TTint WhiteSpread(std::uint8_t range) { return TTint{255, 255, 255, range, range, range}; }
-
-void ApplyTint(TKSParticleEmitterSettings& settings, const TTint& tint) {
-  settings.Red = tint.R;
-  settings.Green = tint.G;
-  settings.Blue = tint.B;
-  settings.RedRange = tint.RRange;
-  settings.GreenRange = tint.GRange;
-  settings.BlueRange = tint.BRange;
-}
-
 // ---- labels flying to the HUD
 
 struct TLabelLook {
   const char* Image;
-  TTint Dust;
-  std::uint8_t FadeRange;
-  float SpeedRange;
-  float SpinRange;
+  TKSParticleEmitterSettings Trail;
   TKitColor Top;
   TKitColor Bottom;
 };
 
-constexpr TLabelLook kPointsLook{"points.particle", WhiteSpread(100), 5, 0.1f, 0.5f, KitColor(255, 255, 192),
-                                 KitColor(223, 223, 160)};
-constexpr TLabelLook kEnergyLook{"energy.particle", TTint{50, 255, 50, 10, 50, 10}, 5, 0.1f, 0.5f,
+using KSEmitterPreset::RewardTrail;
+using KSEmitterPreset::Tinted;
+constexpr TLabelLook kPointsLook{"points.particle", RewardTrail, KitColor(255, 255, 192), KitColor(223, 223, 160)};
+constexpr TLabelLook kEnergyLook{"energy.particle", Tinted(RewardTrail, 50, 255, 50, 10, 50, 10),
                                  KitColor(128, 255, 128), KitColor(149, 203, 135)};
-constexpr TLabelLook kStonesLook{"bonusaddons.particle", WhiteSpread(100), 10, 0.2f, 0.8f, KitColor(255, 192, 255),
+constexpr TLabelLook kStonesLook{"bonusaddons.particle", KSEmitterPreset::StonesTrail, KitColor(255, 192, 255),
                                  KitColor(216, 137, 216)};
-constexpr TLabelLook kLifeLook{"life.particle", TTint{50, 50, 255, 20, 20, 50}, 5, 0.1f, 0.5f,
+constexpr TLabelLook kLifeLook{"life.particle", Tinted(RewardTrail, 50, 50, 255, 20, 20, 50),
                                KitColor(128, 255, 255), KitColor(122, 201, 201)};
 
 void SpawnFlyingLabel(const TLabelLook& look, TKitPoint from, TKitPoint to, const std::string& text) {
@@ -66,19 +50,10 @@ void SpawnFlyingLabel(const TLabelLook& look, TKitPoint from, TKitPoint to, cons
   dust->SetImageName(look.Image);
   dust->BlendingEffect = kBlendGlow;
   dust->SetZ(kLabelZ);
-  dust->Life = 40;
-  dust->LifeRange = 20;
-  dust->FadeSpeed = 20;
-  dust->FadeRange = look.FadeRange;
-  dust->Speed = 0.2f;
-  dust->SpeedRange = look.SpeedRange;
+  dust->UseSettings(look.Trail);
   dust->Direction = 63;
   dust->DirectionRange = 255;
-  dust->Gravity = 0.01f;
-  dust->Spin = 0.0f;
-  dust->SpinRange = look.SpinRange;
   dust->EmitChance = 1;
-  ApplyTint(*dust, look.Dust);
   dust->PathSpeed = 0.15f;
   const float top = std::min(from.Y, to.Y);
   const int rise = static_cast<int>(std::abs(from.Y - to.Y));
@@ -109,16 +84,7 @@ void Firework(const char* image, float x, float y, int z) {
   fireworks->BlendingEffect = kBlendNormal;
   fireworks->Flat = 0;
   fireworks->Count = 15;
-  fireworks->Life = 10;
-  fireworks->LifeRange = 1;
-  fireworks->FadeSpeed = 10;
-  fireworks->FadeRange = 10;
-  fireworks->Speed = 3.0f;
-  fireworks->SpeedRange = 0.1f;
-  fireworks->Gravity = 0.01f;
-  fireworks->Spin = 0.0f;
-  fireworks->SpinRange = 0.1f;
-  ApplyTint(*fireworks, WhiteSpread(10));
+  fireworks->UseSettings(KSEmitterPreset::Fireworks);
   fireworks->Burst(x, y, static_cast<float>(z));
 }
 
@@ -149,14 +115,12 @@ struct TBurstLook {
   const char* Image;
   std::uint8_t Flat;
   int Count;
-  std::uint8_t Life, LifeRange, FadeSpeed, FadeRange;
-  float Speed, SpeedRange, Gravity, SpinRange;
-  TTint Tint;
+  TKSParticleEmitterSettings Settings;
 };
 
-constexpr TBurstLook kEnemyHit{"hitenemy.particle", 0, 116, 10, 5, 15, 10, 1.5f, 0.5f, 0.02f, 0.1f, WhiteSpread(63)};
-constexpr TBurstLook kDebris{"dust.particle", 0, 15, 10, 1, 10, 10, 2.0f, 0.1f, 0.01f, 0.1f, WhiteSpread(10)};
-constexpr TBurstLook kLandingDust{"dust.particle", 1, 15, 10, 1, 10, 10, 1.0f, 0.1f, 0.01f, 0.1f, WhiteSpread(10)};
+constexpr TBurstLook kEnemyHit{"hitenemy.particle", 0, 116, KSEmitterPreset::HitSparks};
+constexpr TBurstLook kDebris{"dust.particle", 0, 15, KSEmitterPreset::DustBurst};
+constexpr TBurstLook kLandingDust{"dust.particle", 1, 15, KSEmitterPreset::LandingDust};
 
 void WorldBurst(const TBurstLook& look, float x, float y) {
   auto* fireworks = new TKSCameraParticleFireworks(Sprites());
@@ -164,39 +128,25 @@ void WorldBurst(const TBurstLook& look, float x, float y) {
   fireworks->BlendingEffect = kBlendNormal;
   fireworks->Flat = look.Flat;
   fireworks->Count = look.Count;
-  fireworks->Life = look.Life;
-  fireworks->LifeRange = look.LifeRange;
-  fireworks->FadeSpeed = look.FadeSpeed;
-  fireworks->FadeRange = look.FadeRange;
-  fireworks->Speed = look.Speed;
-  fireworks->SpeedRange = look.SpeedRange;
-  fireworks->Gravity = look.Gravity;
-  fireworks->Spin = 0.0f;
-  fireworks->SpinRange = look.SpinRange;
-  ApplyTint(*fireworks, look.Tint);
+  fireworks->UseSettings(look.Settings);
   fireworks->Burst(x, y, static_cast<float>(kWorldEffectZ));
 }
 
 struct TStarLook {
   const char* Image;
   int MaxCount;
-  std::uint8_t Life, LifeRange, FadeSpeed, FadeRange;
-  float Speed, SpeedRange;
   std::uint8_t Direction, DirectionRange;
-  float Gravity, Spin, SpinRange;
   std::uint8_t EmitChance;
-  TTint Tint;
+  TKSParticleEmitterSettings Settings;
 };
 
-constexpr TStarLook kClimbDust{"dust.particle", 10, 5, 5, 5, 1, 0.02f, 0.02f, 66, 0, 0.05f, 0.01f, 0.05f, 5,
-                               WhiteSpread(10)};
-constexpr TStarLook kButtonStars{"buttons.particle", 5, 10, 20, 10, 5, 2.07f, 1.5f, 189, 23, 0.01f, 0.0f, 0.5f, 1,
-                                 TTint{230, 230, 230, 30, 30, 30}};
-constexpr TStarLook WithTint(TStarLook look, TTint tint) {
-  look.Tint = tint;
+constexpr TStarLook kClimbDust{"dust.particle", 10, 66, 0, 5, KSEmitterPreset::RisingDust};
+constexpr TStarLook kButtonStars{"buttons.particle", 5, 189, 23, 1, KSEmitterPreset::SwitchStars};
+constexpr TStarLook kPoisonStars = [] {
+  TStarLook look = kButtonStars;
+  look.Settings = Tinted(look.Settings, 50, 230, 50, 10, 30, 10);
   return look;
-}
-constexpr TStarLook kPoisonStars = WithTint(kButtonStars, TTint{50, 230, 50, 10, 30, 10});
+}();
 constexpr TStarLook WithImage(TStarLook look, const char* image) {
   look.Image = image;
   return look;
@@ -204,10 +154,10 @@ constexpr TStarLook WithImage(TStarLook look, const char* image) {
 constexpr TStarLook kDarkBubbles = WithImage(kPoisonStars, "bubble.particle");
 constexpr TStarLook DarkFire() {
   TStarLook look = WithImage(kButtonStars, "fire.particle");
-  look.Speed = 1.0f;
-  look.LifeRange = 10;
+  look.Settings.Speed = 1.0f;
+  look.Settings.LifeRange = 10;
   look.DirectionRange = 255;
-  look.Tint = TTint{10, 10, 10, 0, 0, 0};
+  look.Settings = Tinted(look.Settings, 10, 10, 10, 0, 0, 0);
   return look;
 }
 constexpr TStarLook kDarkFire = DarkFire();
@@ -220,19 +170,10 @@ void WorldStars(const TStarLook& look, float x, float y, std::uint8_t blend) {
   stars->SetImage(look.Image);
   stars->BlendingEffect = blend;
   stars->MaxCount = look.MaxCount;
-  stars->Life = look.Life;
-  stars->LifeRange = look.LifeRange;
-  stars->FadeSpeed = look.FadeSpeed;
-  stars->FadeRange = look.FadeRange;
-  stars->Speed = look.Speed;
-  stars->SpeedRange = look.SpeedRange;
+  stars->UseSettings(look.Settings);
   stars->Direction = look.Direction;
   stars->DirectionRange = look.DirectionRange;
-  stars->Gravity = look.Gravity;
-  stars->Spin = look.Spin;
-  stars->SpinRange = look.SpinRange;
   stars->EmitChance = look.EmitChance;
-  ApplyTint(*stars, look.Tint);
   stars->WorldX = x;
   stars->WorldY = y;
   stars->SetX(x - stars->CameraX());

@@ -81,11 +81,10 @@ TSpriteEx* THud::Child(const char* name) const { return FindSpriteAs<TSpriteEx>(
 
 void THud::Kill() {
   if (!Alive) return;
-  Alive = false;
   for (const char* name : kChildren) {
     if (TSpriteEx* child = Child(name)) child->Dead();
   }
-  Dead();
+  TSprite::Kill();
 }
 
 float THud::RoadScale() const {

@@ -38,12 +38,6 @@ TStatistics::TStatistics(TSprite* parent) : TFaderSprite(parent) {
   BonusLevel = profile && LevelKind(profile->Progress) == StepBonus;
 }
 
-void TStatistics::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TStatistics::DoMove(float delta) {
   TFaderSprite::DoMove(delta);
   if (!Won || Finished || SkipCounting) return;

@@ -17,8 +17,6 @@ class TStatistics : public TFaderSprite {
   void DoDraw() override;
   const char* ClassName() const override { return "TStatistics"; }
 
-  // Release once.
-  virtual void Kill();
 
   // The numbers a line shows: counting or, with SkipCounting, the final ones.
   int PointsLine() const;

@@ -114,12 +114,6 @@ TKSMyWeapon::TKSMyWeapon(TSprite* parent) : TSpriteEx(parent) {
   SetDrawMode(kDrawRotated);
 }
 
-void TKSMyWeapon::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TKSMyWeapon::GrowReach() { Reach = Reach > MaxReach - 1 ? MaxReach : Reach + ReachStep; }
 
 void TKSMyWeapon::DoMove(float delta) {

@@ -40,8 +40,6 @@ class TKSMyWeapon : public TSpriteEx {
   void DoCollision(TSprite* other) override;
   const char* ClassName() const override { return "TKSMyWeapon"; }
 
-  // Release once.
-  virtual void Kill();
 
   int Reach = 0;
   bool KillWindow = false;

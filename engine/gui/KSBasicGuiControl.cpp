@@ -48,13 +48,26 @@ TKSBasicGuiControl::TKSBasicGuiControl(TSprite* parent) : TFaderSprite(parent) {
   Enabled = true;
 }
 
-void TKSBasicGuiControl::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
+void TKSBasicGuiControl::SetEnabled(bool enabled) { Enabled = enabled; }
+
+void TKSPressableControl::BeginPress() {
+  Pressed = true;
+  ShiftLook(PressShift.X, PressShift.Y);
 }
 
-void TKSBasicGuiControl::SetEnabled(bool enabled) { Enabled = enabled; }
+bool TKSPressableControl::EndPress() {
+  if (!Pressed) return false;
+  Pressed = false;
+  ShiftLook(-PressShift.X, -PressShift.Y);
+  return true;
+}
+
+void TKSPressableControl::CancelPress() { EndPress(); }
+
+void TKSPressableControl::ShiftLook(float dx, float dy) {
+  X += dx;
+  Y += dy;
+}
 
 void TKSBasicGuiControl::ShowEnabledState(bool enabled, const std::string& normalImage,
                                           const std::string& disabledImage) {

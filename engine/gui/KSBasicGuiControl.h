@@ -29,9 +29,6 @@ class TKSBasicGuiControl : public TFaderSprite {
   explicit TKSBasicGuiControl(TSprite* parent);
   const char* ClassName() const override { return "TKSBasicGuiControl"; }
 
-  // Releases the control once: clears the release-once guard and queues it on the
-  // sprite engine's dead list. A second call does nothing.
-  virtual void Kill();
   virtual void SetEnabled(bool enabled);
 
   // The kit's mouse rectangle under the toolkit's name.
@@ -62,6 +59,30 @@ class TKSBasicGuiControl : public TFaderSprite {
   float CursorY() const;
   // Alpha as a 0..1 text alpha.
   float TextAlpha() const { return static_cast<float>(Alpha) / 255.0f; }
+};
+
+// A control pressed by a mouse press inside it that acts when the button is released
+// over it: the press and its rules are kept here, the look of each state by the control.
+// While held, the look is moved by PressShift (ShiftLook says what moves).
+class TKSPressableControl : public TKSBasicGuiControl {
+ public:
+  using TKSBasicGuiControl::TKSBasicGuiControl;
+  const char* ClassName() const override { return "TKSPressableControl"; }
+
+  bool Pressed = false;
+
+ protected:
+  // The mouse went down over the control.
+  void BeginPress();
+  // The mouse came up over the control: true when a press was held (the control then
+  // acts); the look moves back either way the press ends.
+  bool EndPress();
+  // The pointer left the control: a held press is dropped without acting.
+  void CancelPress();
+  // Moves the pressed look by (dx, dy): the control itself unless it says otherwise.
+  virtual void ShiftLook(float dx, float dy);
+
+  TKitPoint PressShift;
 };
 
 // Engine->SetPanelCursor when there is an engine.

@@ -33,9 +33,7 @@ void TKSBasicGuiFrame::Kill() {
   }
   Children.clear();
   ChildCount = 0;
-  if (!Alive) return;
-  Alive = false;
-  Dead();
+  TSprite::Kill();
 }
 
 void TKSBasicGuiFrame::Activate() {

@@ -4,7 +4,8 @@
 #include "gui/KSGuiText.h"
 
 TKSButton::TKSButton(TSprite* parent)
-    : TKSBasicGuiControl(parent), FontIndex(::Engine ? ::Engine->BigFont : -1), FontColor(GuiStyle().NormalColor) {
+    : TKSPressableControl(parent), FontIndex(::Engine ? ::Engine->BigFont : -1), FontColor(GuiStyle().NormalColor) {
+  PressShift = TKitPoint{2.0f, 4.0f};
   SetImageName(ImageNormal);
   StartFadeIn();
 }
@@ -56,30 +57,21 @@ void TKSButton::OnMouseLeave() {
   SetImageName(Active && Enabled ? ImageNormal : ImageDisabled);
   X += 1.0f;
   Y += 1.0f;
-  if (Pressed) {
-    Pressed = false;
-    Y -= 4.0f;
-    X -= 2.0f;
-  }
+  CancelPress();
   FontColor = GuiStyle().NormalColor;
   GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSButton::OnMouseDown() {
   SetImageName(ImagePressed);
-  Pressed = true;
-  Y += 4.0f;
-  X += 2.0f;
+  BeginPress();
 }
 
 void TKSButton::OnMouseUp() {
   SetImageName(ImageHover);
-  if (!Pressed) return;
+  if (!EndPress()) return;
   // A button made inactive while held shows its hover image but starts nothing.
   if (Enabled && Active) GuiStartCommand(Command);
-  Pressed = false;
-  Y -= 4.0f;
-  X -= 2.0f;
 }
 
 void TKSButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }

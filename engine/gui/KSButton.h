@@ -5,7 +5,7 @@
 
 #include "gui/KSBasicGuiControl.h"
 
-class TKSButton : public TKSBasicGuiControl {
+class TKSButton : public TKSPressableControl {
  public:
   explicit TKSButton(TSprite* parent);
   const char* ClassName() const override { return "TKSButton"; }
@@ -19,7 +19,6 @@ class TKSButton : public TKSBasicGuiControl {
   void SetEnabled(bool enabled) override;
   void SetActive(bool active);
 
-  bool Pressed = false;
   std::string Caption;
   bool Active = true;
   std::string ImageNormal = "GUI_button.engine";

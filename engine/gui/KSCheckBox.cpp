@@ -7,7 +7,8 @@ namespace {
 int SmallFont() { return ::Engine ? ::Engine->SmallFont : -1; }
 }  // namespace
 
-TKSCheckBox::TKSCheckBox(TSprite* parent) : TKSBasicGuiControl(parent), FontColor(GuiStyle().DimColor) {
+TKSCheckBox::TKSCheckBox(TSprite* parent) : TKSPressableControl(parent), FontColor(GuiStyle().DimColor) {
+  PressShift = TKitPoint{2.0f, 4.0f};
   SetImageName(ImageUncheckedEnabled);
   StartFadeIn();
 }
@@ -46,31 +47,26 @@ void TKSCheckBox::OnMouseLeave() {
   FontColor = GuiStyle().DimColor;
   CaptionOffsetX = 1.0f;
   CaptionOffsetY = 1.0f;
-  if (Pressed) {
-    Pressed = false;
-    CaptionOffsetX -= 2.0f;
-    CaptionOffsetY -= 4.0f;
-  }
+  CancelPress();
   GuiSetPanelCursor(KSCursorDefault);
 }
 
-void TKSCheckBox::OnMouseDown() {
-  CaptionOffsetX += 2.0f;
-  CaptionOffsetY += 4.0f;
-  Pressed = true;
-}
+void TKSCheckBox::OnMouseDown() { BeginPress(); }
 
 void TKSCheckBox::OnMouseUp() {
-  if (!Pressed) return;
+  if (!EndPress()) return;
   if (Enabled) {
     // Toggled first: the command reads the new state.
     Checked = !Checked;
     UpdateImage();
     GuiStartCommand(Command);
   }
-  Pressed = false;
-  CaptionOffsetX -= 2.0f;
-  CaptionOffsetY -= 4.0f;
+}
+
+// The caption, not the box, moves under the pressing finger.
+void TKSCheckBox::ShiftLook(float dx, float dy) {
+  CaptionOffsetX += dx;
+  CaptionOffsetY += dy;
 }
 
 void TKSCheckBox::SetEnabled(bool enabled) {

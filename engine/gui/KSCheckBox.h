@@ -5,7 +5,7 @@
 
 #include "gui/KSBasicGuiControl.h"
 
-class TKSCheckBox : public TKSBasicGuiControl {
+class TKSCheckBox : public TKSPressableControl {
  public:
   explicit TKSCheckBox(TSprite* parent);
   const char* ClassName() const override { return "TKSCheckBox"; }
@@ -22,7 +22,6 @@ class TKSCheckBox : public TKSBasicGuiControl {
 
   std::string Caption;
   bool Checked = false;
-  bool Pressed = false;
   float CaptionOffsetX = 0.0f;
   float CaptionOffsetY = 0.0f;
   int CaptionRaise = 4;
@@ -33,4 +32,7 @@ class TKSCheckBox : public TKSBasicGuiControl {
   std::string ImageCheckedDisabled = "GUI_checkboxtrue.engine";
   std::string ImageUncheckedEnabled = "GUI_checkboxfalse.engine";
   std::string ImageUncheckedDisabled = "GUI_checkboxfalse.engine";
+
+ protected:
+  void ShiftLook(float dx, float dy) override;
 };

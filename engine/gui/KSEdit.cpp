@@ -9,6 +9,7 @@
 #include "gui/KSGuiText.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitImages.h"
+#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleStardust.h"
 
 namespace {
@@ -142,20 +143,10 @@ void TKSEdit::TypingFeedback() {
     dust->Y = static_cast<float>(GuiRound(Y + GuiTextHeight(BigFont(), Text, TextScale()) / 2.0f));
     dust->SetZ(Z + 1);
     dust->MaxCount = 5 + (::Engine ? ::Engine->Random(5) : 0);
-    dust->Life = 2;
-    dust->LifeRange = 5;
-    dust->FadeSpeed = 5;
-    dust->FadeRange = 1;
-    dust->Speed = 0.02f;
-    dust->SpeedRange = 0.02f;
+    dust->UseSettings(KSEmitterPreset::TypingDust);
     dust->Direction = 66;
     dust->DirectionRange = 0;
-    dust->Gravity = 0.06f;
-    dust->Spin = 0.02f;
-    dust->SpinRange = 0.2f;
     dust->EmitChance = 2;
-    dust->Red = dust->Green = dust->Blue = 255;
-    dust->RedRange = dust->GreenRange = dust->BlueRange = 10;
   }
   GuiPlaySound("engine_edit.wav");
 }

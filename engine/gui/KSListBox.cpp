@@ -25,7 +25,8 @@ TKitRect RectBetween(float left, float top, float right, float bottom) {
 
 // ---------------------------------------------------------------- arrow
 
-TKSUpDownButton::TKSUpDownButton(TSprite* parent) : TKSBasicGuiControl(parent) {
+TKSUpDownButton::TKSUpDownButton(TSprite* parent) : TKSPressableControl(parent) {
+  PressShift = TKitPoint{1.0f, 1.0f};
   SetImageName(ImageNormal);
   StartFadeIn();
 }
@@ -50,28 +51,19 @@ void TKSUpDownButton::OnMouseLeave() {
   SetImageName(Enabled ? ImageNormal : ImageDisabled);
   X += 1.0f;
   Y += 1.0f;
-  if (Pressed) {
-    Pressed = false;
-    X -= 1.0f;
-    Y -= 1.0f;
-  }
+  CancelPress();
   GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSUpDownButton::OnMouseDown() {
   SetImageName(ImageNormal);
-  Pressed = true;
-  X += 1.0f;
-  Y += 1.0f;
+  BeginPress();
 }
 
 void TKSUpDownButton::OnMouseUp() {
   SetImageName(ImageHover);
-  if (!Pressed) return;
+  if (!EndPress()) return;
   if (Enabled) Call(OnClick);
-  Pressed = false;
-  X -= 1.0f;
-  Y -= 1.0f;
 }
 
 void TKSUpDownButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }
@@ -83,7 +75,7 @@ void TKSUpDownButton::Kill() {
 
 // ---------------------------------------------------------------- thumb
 
-TKSTrackButton::TKSTrackButton(TSprite* parent) : TKSBasicGuiControl(parent) {
+TKSTrackButton::TKSTrackButton(TSprite* parent) : TKSPressableControl(parent) {
   SetImageName(ImageNormal);
   StartFadeIn();
 }
@@ -115,22 +107,21 @@ void TKSTrackButton::OnMouseEnter() {
 void TKSTrackButton::OnMouseLeave() {
   SetImageName(Enabled ? ImageNormal : ImageDisabled);
   X += 1.0f;
-  Pressed = false;
+  CancelPress();
   GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSTrackButton::OnMouseDown() {
   SetImageName(ImagePressed);
-  Pressed = true;
+  BeginPress();
   Dragging = true;
 }
 
 void TKSTrackButton::OnMouseUp() {
   SetImageName(ImageHover);
   Dragging = false;
-  if (!Pressed) return;
+  if (!EndPress()) return;
   if (Enabled) Call(OnClick);
-  Pressed = false;
 }
 
 void TKSTrackButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }

@@ -8,7 +8,7 @@
 #include "gui/KSMemo.h"
 
 // An arrow of the list (the down arrow is the same picture, mirrored vertically).
-class TKSUpDownButton : public TKSBasicGuiControl {
+class TKSUpDownButton : public TKSPressableControl {
  public:
   explicit TKSUpDownButton(TSprite* parent);
   const char* ClassName() const override { return "TKSUpDownButton"; }
@@ -21,7 +21,6 @@ class TKSUpDownButton : public TKSBasicGuiControl {
   void SetEnabled(bool enabled) override;
   void Kill() override;
 
-  bool Pressed = false;
   std::string ImageNormal = "GUI_listboxbutton.engine";
   std::string ImageDisabled = "GUI_listboxbutton.engine";
   std::string ImagePressed = "GUI_listboxbutton.engine";
@@ -30,7 +29,7 @@ class TKSUpDownButton : public TKSBasicGuiControl {
 };
 
 // The list's scroll thumb: follows the cursor's y while dragged.
-class TKSTrackButton : public TKSBasicGuiControl {
+class TKSTrackButton : public TKSPressableControl {
  public:
   explicit TKSTrackButton(TSprite* parent);
   const char* ClassName() const override { return "TKSTrackButton"; }
@@ -44,7 +43,6 @@ class TKSTrackButton : public TKSBasicGuiControl {
   void SetEnabled(bool enabled) override;
   void Kill() override;
 
-  bool Pressed = false;
   bool Dragging = false;
   std::string ImageNormal = "GUI_listboxtrackbutton.engine";
   std::string ImageDisabled = "GUI_listboxtrackbutton.engine";

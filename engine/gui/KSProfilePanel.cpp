@@ -8,7 +8,8 @@ int BigFont() { return ::Engine ? ::Engine->BigFont : -1; }
 int SmallFont() { return ::Engine ? ::Engine->SmallFont : -1; }
 }  // namespace
 
-TKSProfilePanel::TKSProfilePanel(TSprite* parent) : TKSBasicGuiControl(parent), LinkColor(GuiStyle().DimColor) {
+TKSProfilePanel::TKSProfilePanel(TSprite* parent) : TKSPressableControl(parent), LinkColor(GuiStyle().DimColor) {
+  PressShift = TKitPoint{2.0f, 4.0f};
   SetImageName(ImageEnabled);
   StartFadeIn();
 }
@@ -52,27 +53,22 @@ void TKSProfilePanel::OnMouseLeave() {
   LinkColor = GuiStyle().DimColor;
   LinkOffsetX = 1;
   LinkOffsetY = 1;
-  if (Pressed) {
-    Pressed = false;
-    LinkOffsetX = -1;
-    LinkOffsetY = -3;
-  }
+  CancelPress();
   GuiSetPanelCursor(KSCursorDefault);
 }
 
-void TKSProfilePanel::OnMouseDown() {
-  LinkOffsetX += 2;
-  LinkOffsetY += 4;
-  Pressed = true;
-}
+void TKSProfilePanel::OnMouseDown() { BeginPress(); }
 
 void TKSProfilePanel::OnMouseUp() {
   SetImageName(ImageEnabled);
-  if (!Pressed) return;
-  Pressed = false;
-  LinkOffsetX -= 2;
-  LinkOffsetY -= 4;
+  if (!EndPress()) return;
   if (Enabled) GuiStartCommand(Command);
+}
+
+// The link text, not the panel, moves under the pressing finger.
+void TKSProfilePanel::ShiftLook(float dx, float dy) {
+  LinkOffsetX += static_cast<int>(dx);
+  LinkOffsetY += static_cast<int>(dy);
 }
 
 void TKSProfilePanel::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageEnabled, ImageDisabled); }

@@ -5,7 +5,7 @@
 
 #include "gui/KSBasicGuiControl.h"
 
-class TKSProfilePanel : public TKSBasicGuiControl {
+class TKSProfilePanel : public TKSPressableControl {
  public:
   explicit TKSProfilePanel(TSprite* parent);
   const char* ClassName() const override { return "TKSProfilePanel"; }
@@ -24,7 +24,6 @@ class TKSProfilePanel : public TKSBasicGuiControl {
   TKSColorPair LinkColor;  // DimColor
   int LinkOffsetX = 0;
   int LinkOffsetY = 0;
-  bool Pressed = false;
   std::uint8_t Command = 0;
   std::string ImageEnabled = "nil.engine";
   std::string ImageDisabled = "nil.engine";
@@ -32,4 +31,7 @@ class TKSProfilePanel : public TKSBasicGuiControl {
  private:
   // Height of the caption measured in the small font.
   float CaptionHeightSmall() const;
+
+ protected:
+  void ShiftLook(float dx, float dy) override;
 };

@@ -8,7 +8,7 @@
 
 // ---------------------------------------------------------------- knob
 
-TKSTrackBarButton::TKSTrackBarButton(TSprite* parent) : TKSBasicGuiControl(parent) {
+TKSTrackBarButton::TKSTrackBarButton(TSprite* parent) : TKSPressableControl(parent) {
   SetImageName(ImageNormal);
   StartFadeIn();
 }
@@ -39,24 +39,23 @@ void TKSTrackBarButton::OnMouseEnter() {
 void TKSTrackBarButton::OnMouseLeave() {
   SetImageName(Enabled ? ImageNormal : ImageDisabled);
   Y += 1.0f;
-  Pressed = false;
+  CancelPress();
   GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSTrackBarButton::OnMouseDown() {
   SetImageName(ImagePressed);
-  Pressed = true;
+  BeginPress();
   Dragging = true;
 }
 
 void TKSTrackBarButton::OnMouseUp() {
   Dragging = false;
-  if (!Pressed) return;
+  if (!EndPress()) return;
   if (OnRelease && Enabled) {
     SetImageName(ImageHover);
     OnRelease();
   }
-  Pressed = false;
 }
 
 void TKSTrackBarButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }

@@ -5,7 +5,7 @@
 
 #include "gui/KSBasicGuiControl.h"
 
-class TKSTrackBarButton : public TKSBasicGuiControl {
+class TKSTrackBarButton : public TKSPressableControl {
  public:
   explicit TKSTrackBarButton(TSprite* parent);
   const char* ClassName() const override { return "TKSTrackBarButton"; }
@@ -19,7 +19,6 @@ class TKSTrackBarButton : public TKSBasicGuiControl {
   void SetEnabled(bool enabled) override;
   void Kill() override;
 
-  bool Pressed = false;
   bool Dragging = false;
   TKSNotifyEvent OnRelease;
   TKSNotifyEvent OnDrag;

@@ -317,6 +317,12 @@ void TSprite::Dead() {
   if (FEngine) FEngine->Queue(this);
 }
 
+void TSprite::Kill() {
+  if (!Alive) return;
+  Alive = false;
+  Dead();
+}
+
 TSprite* TSprite::Items(int index) const {
   if (index < 0 || index >= Count())
     throw ESpriteError("Index of the list exceeds the range. (" + std::to_string(index) + ")");

@@ -103,6 +103,9 @@ public:
   void Move(float delta);
   // Marks the sprite dead and queues it for the engine's sweep; again: nothing.
   void Dead();
+  // Releases the sprite once: clears Alive and marks it dead; a second call does
+  // nothing. Classes that own more release it first, then call this.
+  virtual void Kill();
   bool IsDead() const { return FDead; }
   // Tells the collision search that this sprite's collision fields changed. Needed
   // only when code other than the sprite's own DoMove and DoCollision changes them
@@ -141,7 +144,7 @@ public:
   std::string ImageName;     // set through SetImageName
   int PatternIndex = 0;
   std::uint8_t BlendingEffect = 1;  // blend-effect number of the kit's table (1 normal)
-  // Release-once guard of the game's classes: true at creation, cleared by their Kill.
+  // Release-once guard: true at creation, cleared by Kill.
   bool Alive = true;
 
   bool CollideEnabled = false;

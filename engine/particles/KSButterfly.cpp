@@ -35,9 +35,7 @@ TKSButterfly::TKSButterfly(TSprite* parent) : TPathSprite(parent) {
 
 void TKSButterfly::Kill() {
   ClearPath();
-  if (!Alive) return;
-  Alive = false;
-  Dead();
+  TSprite::Kill();
 }
 
 void TKSButterfly::Start(int pointCount, int distance, int maxY, int maxX, int minY, int minX) {

@@ -16,12 +16,6 @@ TKSParticleExplode::TKSParticleExplode(TSprite* parent) : TSpriteEx(parent) {
   Alive = true;
 }
 
-void TKSParticleExplode::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TKSParticleExplode::DoMove(float delta) {
   TSpriteEx::DoMove(delta);
   Fall += Gravity;
@@ -59,12 +53,6 @@ TKSParticleSpriteExplode::TKSParticleSpriteExplode(TSprite* parent) : TSpriteEx(
   SetBlue(0);
   SetAlpha(0);
   Alive = true;
-}
-
-void TKSParticleSpriteExplode::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
 }
 
 void TKSParticleSpriteExplode::SetExplodeImage(const std::string& name) {

@@ -13,7 +13,6 @@ class TKSParticleExplode : public TSpriteEx {
   void DoDraw() override;
   const char* ClassName() const override { return "TKSParticleExplode"; }
 
-  virtual void Kill();
 
   std::string ExplodeImage;
   std::uint8_t Hold = 20;
@@ -40,7 +39,6 @@ class TKSParticleSpriteExplode : public TSpriteEx {
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSParticleSpriteExplode"; }
 
-  virtual void Kill();
   void SetExplodeImage(const std::string& name);
   void Explode();
 

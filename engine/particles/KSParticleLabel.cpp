@@ -10,12 +10,6 @@ TKSParticleLabel::TKSParticleLabel(TSprite* parent) : TSpriteEx(parent) {
   Alive = true;
 }
 
-void TKSParticleLabel::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TKSParticleLabel::DoMove(float delta) {
   TSpriteEx::DoMove(delta);
   StepLabel(X, Y);

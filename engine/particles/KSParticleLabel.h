@@ -13,7 +13,6 @@ class TKSParticleLabel : public TSpriteEx {
   void DoDraw() override;
   const char* ClassName() const override { return "TKSParticleLabel"; }
 
-  virtual void Kill();
 
   std::uint8_t Hold = 10;
   std::uint8_t FadeSpeed = 10;

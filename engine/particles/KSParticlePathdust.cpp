@@ -18,9 +18,8 @@ TKSParticlePathdust::TKSParticlePathdust(TSprite* parent) : TPathSprite(parent) 
 
 void TKSParticlePathdust::Kill() {
   if (!Alive) return;
-  Alive = false;
   ClearPath();
-  Dead();
+  TSprite::Kill();
 }
 
 void TKSParticlePathdust::SetDustImage(const std::string& name) {

@@ -14,12 +14,6 @@ TKSParticle::TKSParticle(TSprite* parent) : TSpriteEx(parent) {
   Alive = true;
 }
 
-void TKSParticle::Kill() {
-  if (!Alive) return;
-  Alive = false;
-  Dead();
-}
-
 void TKSParticle::SetImage(const std::string& name) {
   ParticleImage = name;
   SetImageName(name);

@@ -17,8 +17,6 @@ class TKSParticle : public TSpriteEx {
   explicit TKSParticle(TSprite* parent);
   const char* ClassName() const override { return "TKSParticle"; }
 
-  // Release once: clears Alive and marks the sprite dead; a second call does nothing.
-  virtual void Kill();
   // Stores the name, shows that image and keeps its pattern size.
   void SetImage(const std::string& name);
 
@@ -72,6 +70,9 @@ struct TKSParticleEmitterSettings {
   std::uint8_t RedRange = 0;
   std::uint8_t GreenRange = 0;
   std::uint8_t BlueRange = 0;
+
+  // Takes over every spread of a preset (see KSEmitterPresets.h).
+  void UseSettings(const TKSParticleEmitterSettings& preset) { *this = preset; }
 
   // Sets up a freshly made particle from these settings (spreads drawn now) with the
   // given image, blend effect, direction, flat form and Z (truncated). Returns the

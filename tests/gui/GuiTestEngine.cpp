@@ -1,83 +1,33 @@
 #include "GuiTestEngine.h"
 
-#include <SDL.h>
-
 #include <string>
 
-#include "game/KSCommands.h"
 #include "game/KSGuiScreens.h"
-#include "kit/KitCanvas.h"
 #include "kit/KitDevice.h"
-#include "kit/KitFonts.h"
-#include "kit/KitImages.h"
 #include "sound/KSNullSoundBackend.h"
 #include "sound/KSSoundEngine.h"
 
-namespace {
-
-TKSRunOptions HeadlessOptions() {
-  TKSRunOptions options;
-  options.Headless = true;
-  return options;
-}
-
-void AddPicture(TKitImages& images, const std::string& name, int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_FillRect(surface, nullptr, 0xFF808080u);
-  const bool added = images.AddSurface(name, *surface, width, height) != nullptr;
-  SDL_FreeSurface(surface);
-  ASSERT_TRUE(added) << images.LastError();
-}
-
-// Printable ASCII and a few letters beyond it, all of one pitch.
-std::string FontXml() {
-  std::string xml = R"(<font name="Test" size="16" lineheight="20" ascent="16">)";
-  auto glyph = [&xml](int code) {
-    xml += "<glyph code=\"" + std::to_string(code) + R"(" x="0" y="0" w="8" h="16" ox="0" oy="2" adv="10"/>)";
-  };
-  for (int code = 32; code < 127; ++code) glyph(code);
-  for (int code : {0xE4, 0xF6, 0xFC, 0x20AC}) glyph(code);
-  return xml + "</font>";
-}
-
-}  // namespace
-
-TGuiTest::TGuiTest() : Form(HeadlessOptions()), EngineObject(Form, HeadlessOptions()) {
-  Engine = &EngineObject;
-  InstallGame(EngineObject);
+TGuiTest::TGuiTest() : TSmallEngine(SmallEngineOptions()) {
   TKSEngine& e = EngineObject;
-  e.InTransition = false;
-  e.Device = MakeOwned<TKitDevice>();
-  EXPECT_TRUE(e.Device->Initialise()) << e.Device->LastError();
-  e.Canvas = MakeOwned<TKitCanvas>(*e.Device);
-  e.Images = MakeOwned<TKitImages>(*e.Device);
-  e.Fonts = MakeOwned<TKitFonts>(*e.Images, *e.Canvas);
   e.GUI = MakeGuiScreens();
   e.GUI->FadeSpeed = 4;
   e.GUI->FrameDelay = 24;
-  TKitImages& images = *e.Images;
-  AddPicture(images, "nil.engine", 2, 2);
-  AddPicture(images, "test.font", 16, 16);
-  AddPicture(images, "edit.particle", 8, 8);
+  constexpr std::uint32_t kGrey = 0xFF808080u;
+  AddPicture("nil.engine", 2, 2, kGrey);
+  AddPicture("test.font", 16, 16, kGrey);
+  AddPicture("edit.particle", 8, 8, kGrey);
   for (const char* name : {"GUI_button.engine", "GUI_button_off.engine", "GUI_button_hover.engine",
                            "GUI_button_down.engine", "GUI_form.engine"}) {
-    AddPicture(images, name, TestButtonWidth, TestButtonHeight);
+    AddPicture(name, TestButtonWidth, TestButtonHeight, kGrey);
   }
-  AddPicture(images, "GUI_checkboxtrue.engine", 20, 20);
-  AddPicture(images, "GUI_checkboxfalse.engine", 20, 20);
-  AddPicture(images, "GUI_edit.engine", TestEditWidth, TestEditHeight);
-  AddPicture(images, "GUI_listboxbutton.engine", TestArrowSize, TestArrowSize);
-  AddPicture(images, "GUI_listboxtrackbutton.engine", TestThumbWidth, TestThumbHeight);
-  AddPicture(images, "GUI_trackbar.engine", TestTrackWidth, TestTrackHeight);
-  AddPicture(images, "GUI_trackbarbutton.engine", TestKnobWidth, TestKnobHeight);
-  const int font = e.Fonts->LoadFromXml(FontXml(), "test.font");
-  EXPECT_GE(font, 0) << e.Fonts->LastError();
-  e.BigFont = font;
-  e.SmallFont = font;
-  e.SpriteEngine = MakeOwned<TSpriteEngine>();
-  e.SpriteEngine->Images = e.Images.get();
-  e.SpriteEngine->Canvas = e.Canvas.get();
+  AddPicture("GUI_checkboxtrue.engine", 20, 20, kGrey);
+  AddPicture("GUI_checkboxfalse.engine", 20, 20, kGrey);
+  AddPicture("GUI_edit.engine", TestEditWidth, TestEditHeight, kGrey);
+  AddPicture("GUI_listboxbutton.engine", TestArrowSize, TestArrowSize, kGrey);
+  AddPicture("GUI_listboxtrackbutton.engine", TestThumbWidth, TestThumbHeight, kGrey);
+  AddPicture("GUI_trackbar.engine", TestTrackWidth, TestTrackHeight, kGrey);
+  AddPicture("GUI_trackbarbutton.engine", TestKnobWidth, TestKnobHeight, kGrey);
+  LoadTestFont({0xE4, 0xF6, 0xFC, 0x20AC});
   e.SoundEngine = MakeOwned<TKSSoundEngine>(std::make_unique<TKSNullSoundBackend>());
   const std::uint8_t sample[] = {0};
   e.SoundEngine->LoadSound("engine_edit.wav", 0, sample);
@@ -86,9 +36,10 @@ TGuiTest::TGuiTest() : Form(HeadlessOptions()), EngineObject(Form, HeadlessOptio
 }
 
 TGuiTest::~TGuiTest() {
-  // Sprites go before the services they draw with.
+  // Sprites go before the services they draw with, and nothing reports to the list of
+  // played sounds once it is gone.
   EngineObject.SpriteEngine.reset();
-  Engine = nullptr;
+  EngineObject.SoundEngine.reset();
 }
 
 void TGuiTest::Step(int n) {

@@ -1,6 +1,5 @@
-// A small engine for the GUI control tests: headless device, canvas, image list with
-// the controls' pictures at known sizes, a fixed-pitch font as both GUI fonts and a
-// sprite engine; mouse and frame helpers that go through the sprite engine's dispatch.
+// The small engine for the GUI control tests, with the controls' pictures at known
+// sizes; mouse and frame helpers that go through the sprite engine's dispatch.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,13 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "KSEngine.h"
-#include "KSUnit1.h"
+#include "../support/KSSmallEngine.h"
 #include "kit/Sprites.h"
-
-// Every glyph of the test font advances this far; a line is this high.
-constexpr float TestGlyphAdvance = 10.0f;
-constexpr float TestLineHeight = 20.0f;
 // Picture sizes of the test image list.
 constexpr int TestButtonWidth = 200, TestButtonHeight = 40;
 constexpr int TestEditWidth = 100, TestEditHeight = 40;  // width limit 60 px: six glyphs
@@ -24,7 +18,7 @@ constexpr int TestThumbWidth = 16, TestThumbHeight = 24;
 constexpr int TestTrackWidth = 200, TestTrackHeight = 10;
 constexpr int TestKnobWidth = 16, TestKnobHeight = 20;
 
-class TGuiTest : public ::testing::Test {
+class TGuiTest : public ::testing::Test, public TSmallEngine {
  protected:
   TGuiTest();
   ~TGuiTest() override;
@@ -48,7 +42,4 @@ class TGuiTest : public ::testing::Test {
 
   // Names of the sound effects played, in order.
   std::vector<std::string> PlayedSounds;
-
-  TForm1 Form;
-  TKSEngine EngineObject;
 };

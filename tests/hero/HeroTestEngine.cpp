@@ -1,7 +1,5 @@
 #include "HeroTestEngine.h"
 
-#include <SDL.h>
-
 #include "KSCursor.h"
 #include "game/KSBox.h"
 #include "game/KSProfiles.h"
@@ -24,34 +22,27 @@ const char* const HeroSounds[] = {
     "player_ascend.wav",     "start.ogg",             "player_hitenemy.wav",    "counter.wav",
 };
 
-void AddStrip(TKitImages& images, const std::string& name, int width, int height, int patterns) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width * patterns, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(surface, nullptr);
-  SDL_FillRect(surface, nullptr, 0xFF3060C0u);
-  const bool added = images.AddSurface(name, *surface, width, height) != nullptr;
-  SDL_FreeSurface(surface);
-  ASSERT_TRUE(added) << images.LastError();
-}
+// Every picture of the hero tests is one plain colour.
+constexpr std::uint32_t kPictureColour = 0xFF3060C0u;
 
 
 }  // namespace
 
 THeroTest::THeroTest() {
   TKSEngine& e = EngineObject;
-  TKitImages& images = *e.Images;
-  AddStrip(images, "hero.test", TestHeroWidth, TestHeroHeight, TestHeroFrames);
-  AddStrip(images, "horse.test", TestHorseWidth, TestHorseHeight, 1);
-  AddStrip(images, "box.test", TestBoxSize, TestBoxSize, 1);
+  AddPicture("hero.test", TestHeroWidth, TestHeroHeight, kPictureColour, TestHeroFrames);
+  AddPicture("horse.test", TestHorseWidth, TestHorseHeight, kPictureColour, 1);
+  AddPicture("box.test", TestBoxSize, TestBoxSize, kPictureColour, 1);
   for (const char* name : {"edit.particle", "points.particle", "energy.particle", "bonusaddons.particle",
                            "life.particle", "progress.particle", "firework.particle", "buttons.particle",
                            "bubble.particle", "fire.particle", "hitenemy.particle"}) {
-    AddStrip(images, name, 4, 4, 1);
+    AddPicture(name, 4, 4, kPictureColour, 1);
   }
   for (const char* name : {"special_item1.level", "special_item2.level", "special_item3.level", "horseshoe.level"}) {
-    AddStrip(images, name, 30, 30, 1);
+    AddPicture(name, 30, 30, kPictureColour, 1);
   }
-  AddStrip(images, "stone.level", 20, 20, 1);
-  AddStrip(images, "sky.sky", 800, 600, 1);
+  AddPicture("stone.level", 20, 20, kPictureColour, 1);
+  AddPicture("sky.sky", 800, 600, kPictureColour, 1);
   e.Keyboard = MakeOwned<TKitKeyboard>();
   e.Cursor = MakeOwned<TKSCursor>(e.Images.get());
   e.Streams = MakeOwned<TPackedStreams>();

@@ -1,26 +1,20 @@
-// A small engine for the particle, camera and cursor tests: headless device, canvas,
-// image list of plain pictures at known sizes, one fixed-pitch font as both GUI fonts,
-// a sprite engine and a camera.
+// The small engine for the particle, camera and cursor tests, with plain pictures at
+// known sizes and a camera.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "KSEngine.h"
-#include "KSUnit1.h"
+#include "../support/KSSmallEngine.h"
 #include "kit/Sprites.h"
-
-// Every glyph of the test font advances this far; a line is this high.
-constexpr float TestGlyphAdvance = 10.0f;
-constexpr float TestLineHeight = 20.0f;
 // Picture sizes of the test image list.
 constexpr int TestDotSize = 8;                          // "menu.particle", "dust.particle"
 constexpr int TestPictureWidth = 50, TestPictureHeight = 40;  // "crate.image"
 constexpr int TestCursorSize = 32;                      // "cursor_up.engine", "cursor_down.engine"
 constexpr int TestButterflySize = 24;                   // "butterfly.image"
 
-class TParticleTest : public ::testing::Test {
+class TParticleTest : public ::testing::Test, public TSmallEngine {
  protected:
   TParticleTest();
   ~TParticleTest() override;
@@ -33,7 +27,4 @@ class TParticleTest : public ::testing::Test {
   TSpriteEngine& Sprites() const { return *EngineObject.SpriteEngine; }
   // Sprites anywhere in the tree whose class name is name.
   int CountClass(const std::string& name) const;
-
-  TForm1 Form;
-  TKSEngine EngineObject;
 };
