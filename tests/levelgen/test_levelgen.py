@@ -88,6 +88,8 @@ class ReachCheck(unittest.TestCase):
              level(ground(0, 800), wall(832, G - 300), ground(864, 2000, G - 300), finish(1500, G - 300)),
              ["finish"]),
             ("finish over a pit", True, level(ground(0, 800), spike_pit(800, 1800), finish(1300)), ["finish"]),
+            ("a jumpable hole with no floor", True,
+             level(ground(0, 800), ground(880, 2000), finish(1500)), ["hole"]),
             ("coin over the jump and one far above", True,
              level(ground(0, 800), spike_pit(800, 900), ground(900, 2000), finish(1500), coin(850, G - 120),
                    coin(400, G - 500)), ["moneta"]),

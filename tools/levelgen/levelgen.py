@@ -412,10 +412,20 @@ class Walk(Map):
         floor = self.G + (200 if hazards else 90)
         if floor + 118 > WORLD_H:
             floor = WORLD_H - 120
-        self.ground(x0, x1, floor, earth=False)
+        if width >= 100:
+            self.ground(x0, x1, floor, earth=False)
+            spots = list(range(x0 + 50, x1 - 49, 100))
+            if spots[-1] + 50 < x1:
+                spots.append(x1 - 50)  # the last one overlaps its neighbour, none sticks out
+            z = {}
+        else:
+            # narrower than any piece: one piece in the middle, drawn behind the earth
+            # beside the pit so only the part inside it shows
+            spots, z = [x0 + width // 2], {"Z": 4}
+            self.piece("ground_100", spots[0], floor + 54, **z)
         if hazards:
-            for x in range(x0 + 50, x1, 100):
-                self.piece("hazard", x, floor - 24)
+            for x in spots:
+                self.piece("hazard", x, floor - 24, **z)
         if coins:
             self.coin_arc(x0 - 20, x1 + 20, self.G - 50, 90, n=4)
         self.x = x1

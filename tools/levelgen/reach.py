@@ -79,6 +79,24 @@ class Segment:
         return "[%d..%d @%d]" % (self.x0, self.x1, self.y)
 
 
+def holes(objects, x0, x1, step=10):
+    """Stretches between x0 and x1 with nothing underneath at any height: a fall there
+    goes to the world's bottom."""
+    spans = sorted((o["cx"] - o["w"] / 2, o["cx"] + o["w"] / 2) for o in objects if surface_of(o))
+    out, x = [], x0
+    for a, b in spans:
+        if b <= x:
+            continue
+        if a > x + step:
+            out.append((x, min(a, x1)))
+        x = max(x, b)
+        if x >= x1:
+            break
+    if x < x1 - step:
+        out.append((x, x1))
+    return [(a, b) for a, b in out if a < x1]
+
+
 def build_segments(objects):
     raw = []
     for o in objects:
@@ -214,6 +232,8 @@ def problems(objects, start_x, start_feet, mounted):
     for f in finishes:
         if not r.touches(f):
             out.append("finish at %d,%d out of reach" % (f["cx"], f["cy"]))
+        for a, b in holes(objects, start_x, f["cx"]):
+            out.append("a hole to the world's bottom at %d..%d" % (a, b))
     for o in objects:
         if o["kind"] == "item" and o["collide"] in PICKUPS and not r.touches(o):
             out.append("%s at %d,%d out of reach" % (o["name"], o["cx"], o["cy"]))
