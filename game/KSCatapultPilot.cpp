@@ -26,9 +26,10 @@ constexpr int kEnemyPoints = 15;
 constexpr int kSpecialPoints = 50;
 constexpr int kLifeWorth = 60;
 constexpr int kStoneWorth = 80;
-constexpr int kTargetWorth = 5;
 // A throw that surely ends in a win pocket beats any other; one that only might, less so.
 constexpr float kSurePocket = 1000.0f;
+// Without a sure pocket, items surely taken on the way come first.
+constexpr float kSureItems = 500.0f;
 constexpr float kLikelyPocket = 400.0f;
 constexpr float kBounceWorth = 100.0f;
 constexpr float kPerClick = 0.5f;
@@ -95,7 +96,7 @@ bool JudgeObject(const TBox& box, TAimObject& out) {
   if (kind == SpriteKind::WeaponSolid) {
     if (collide != CollideKind::WeaponTrigger) return false;
     out.Role = TAimRole::Item;
-    out.Points = kTargetWorth;
+    // It scores nothing; the pilot only notes that it is no obstacle.
     return true;
   }
   if (kind == SpriteKind::Animated) {
@@ -223,7 +224,11 @@ bool TKSCatapultPilot::MakePlan(const TKSCatapult& catapult, float power, int ma
     for (std::size_t i = 0; i < n; ++i) {
       if (Missed(x, powers[i].Power)) continue;
       const TAimOutcome& o = plain[i];
-      float value = static_cast<float>(std::min(o.ItemPoints, turned[i].ItemPoints));
+      // Items count when they are taken whatever the stone's turn and the next power up or down.
+      int items = std::min(o.ItemPoints, turned[i].ItemPoints);
+      if (i > 0) items = std::min(items, plain[i - 1].ItemPoints);
+      if (i + 1 < n) items = std::min(items, plain[i + 1].ItemPoints);
+      float value = static_cast<float>(items);
       std::size_t low = i;
       std::size_t high = i;
       if (sure[i]) {
@@ -232,6 +237,8 @@ bool TKSCatapultPilot::MakePlan(const TKSCatapult& catapult, float power, int ma
         const auto margin = static_cast<int>(std::min(i - low, high - i));
         value += kSurePocket + static_cast<float>(o.PocketPoints) +
                  kMarginWorth * static_cast<float>(std::min(margin, kMarginSteps));
+      } else if (items > 0) {
+        value += kSureItems + (o.End == TAimEnd::Pocket ? static_cast<float>(o.PocketPoints) / 2.0f : 0.0f);
       } else if (o.End == TAimEnd::Pocket) {
         value += kLikelyPocket + static_cast<float>(o.PocketPoints);
       } else if (o.End == TAimEnd::Bounce) {

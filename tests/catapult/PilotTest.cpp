@@ -18,6 +18,14 @@ namespace {
 
 constexpr std::int64_t kStageFrames = 12000;
 
+std::vector<int> CatapultSteps() {
+  std::vector<int> steps;
+  for (int step = 1; step < FinalProgress; ++step) {
+    if (LevelKind(step) == StepCatapult) steps.push_back(step);
+  }
+  return steps;
+}
+
 }  // namespace
 
 // ---- the foreseen flight
@@ -81,6 +89,22 @@ TEST(CatapultAim, FirstTouchDecides) {
 }
 
 // ---- the real stages
+
+class PilotStages : public ::testing::TestWithParam<int> {};
+
+TEST_P(PilotStages, WinsWithOneStone) {
+  // A new profile carries no stones: the stage gives one, and that throw must score
+  // (a stone taken on the way gives one more).
+  const TKSCatapultRunResult run = PlayCatapultStep(GetParam(), 0, kStageFrames);
+  EXPECT_TRUE(run.Won);
+  EXPECT_TRUE(run.Booked);
+  EXPECT_GE(run.Throws, 1);
+  EXPECT_GT(run.Score, 0);
+  EXPECT_LT(run.EndFrame, kStageFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, PilotStages, ::testing::ValuesIn(CatapultSteps()),
+                         [](const ::testing::TestParamInfo<int>& step) { return "Step" + std::to_string(step.param); });
 
 TEST(CatapultPilot, EveryThrowOfAStageScores) {
   // With stones to spare, each throw lands in a win pocket: at least 10 a throw, and

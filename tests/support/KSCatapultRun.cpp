@@ -3,6 +3,7 @@
 #include "KSGameScreen.h"
 #include "KSTestGame.h"
 #include "game/KSBall.h"
+#include "game/KSBonusStatistics.h"
 #include "game/KSBonusNames.h"
 #include "game/KSCatapultPilot.h"
 
@@ -62,8 +63,12 @@ TKSCatapultRunResult PlayCatapultStep(int step, int stones, std::int64_t frameLi
     int y = 0;
     if (ButtonCentre(engine, kWinButton, x, y)) {
       result.Won = true;
-      // The first press shows the tally's final numbers, the next one goes on.
-      if (input.Click(x, y)) pressedWin = true;
+      // A person reads the tally to its end before going on.
+      const auto* tally = FindSpriteAs<TBonusStatistics>(engine.SpriteEngine.get(), ksbonus::StatisticsName);
+      if ((!tally || tally->Finished || pressedWin) && input.Click(x, y)) {
+        if (!pressedWin) result.WinFrame = frame;
+        pressedWin = true;
+      }
     } else if (DialogButton(engine, x, y)) {
       input.Click(x, y);
     } else if (scene && ball && !engine.Paused && !FindSpriteAs<TSprite>(engine.SpriteEngine.get(), kGameplayMenu)) {

@@ -18,6 +18,7 @@ struct TKSCatapultRunResult {
   std::int64_t StageFrame = -1;  // first frame the stage ran unpaused
   std::int64_t FireFrame = -1;   // frame of the first throw
   std::int64_t OverFrame = -1;   // frame the stage ended
+  std::int64_t WinFrame = -1;    // frame of the first press on the win dialog, the tally counted out
   std::int64_t EndFrame = -1;    // last frame played
   std::vector<TKSScriptEvent> Events;
 };
