@@ -53,39 +53,27 @@ TEST(CatapultAim, FlightFollowsTheWorldsIntegration) {
 }
 
 TEST(CatapultAim, FirstTouchDecides) {
-  // Pockets side by side on the ground, a coin over the first and a wall over the third.
+  // From the cup at (155, 460): pockets side by side on the ground, a coin over the
+  // first, a wall past the last; each power lands somewhere else.
   TAimField field;
   field.Objects = {{350, 524, 52, 20, TAimRole::LosePocket, 0},  {460, 524, 52, 20, TAimRole::WinPocket, 20},
-                   {570, 524, 52, 20, TAimRole::WinPocket, 100}, {560, 420, 10, 60, TAimRole::Obstacle, 0},
+                   {570, 524, 52, 20, TAimRole::WinPocket, 100}, {680, 400, 10, 100, TAimRole::Obstacle, 0},
                    {300, 380, 14, 14, TAimRole::Item, 10}};
   struct TCase {
     float Power;
     TAimEnd End;
     int Pocket;
+    int Items;
   };
-  // Found by sweeping: each power lands at a different first touch.
-  std::vector<TCase> seen;
-  for (float p = 3.0f; p < 6.0f; p += 0.1f) {
-    const TAimOutcome o = PredictThrow(field, 155.0f, 460.0f, p, 10.0f);
-    seen.push_back({p, o.End, o.PocketPoints});
-    if (o.End == TAimEnd::Pocket) {
-      EXPECT_TRUE(o.PocketPoints == 20 || o.PocketPoints == 100);
-    }
-    // An item on the way is counted once and does not end the flight.
-    EXPECT_TRUE(o.ItemPoints == 0 || o.ItemPoints == 10);
-    EXPECT_NE(o.End, TAimEnd::Endless);
+  for (const TCase& c : {TCase{3.1f, TAimEnd::LosePocket, 0, 0}, TCase{3.7f, TAimEnd::Pocket, 20, 10},
+                         TCase{4.4f, TAimEnd::Pocket, 100, 10}, TCase{5.5f, TAimEnd::Bounce, 0, 10},
+                         TCase{7.5f, TAimEnd::Lost, 0, 0}}) {
+    const TAimOutcome o = PredictThrow(field, 155.0f, 460.0f, c.Power, 10.0f);
+    EXPECT_EQ(o.End, c.End) << c.Power;
+    EXPECT_EQ(o.PocketPoints, c.Pocket) << c.Power;
+    // The coin counts once however many frames the stone spends on it.
+    EXPECT_EQ(o.ItemPoints, c.Items) << c.Power;
   }
-  auto any = [&](TAimEnd end, int pocket) {
-    for (const TCase& c : seen) {
-      if (c.End == end && c.Pocket == pocket) return true;
-    }
-    return false;
-  };
-  EXPECT_TRUE(any(TAimEnd::LosePocket, 0));
-  EXPECT_TRUE(any(TAimEnd::Pocket, 20));
-  EXPECT_TRUE(any(TAimEnd::Bounce, 0));
-  // Nothing is farther than the lose pocket for the weakest throw: it falls short of the rest.
-  EXPECT_EQ(seen.front().End, TAimEnd::LosePocket);
 }
 
 // ---- the real stages
