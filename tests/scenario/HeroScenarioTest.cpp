@@ -104,3 +104,58 @@ TEST(HeroKeys, AnUnlockedProfileWalksCrouchesJumpsStrikesClimbsAndHangs) {
   EXPECT_GT(way(2450), kBarLeft - kHorseX) << "not along the bar";
   EXPECT_GT(way(2680), kPitRight - kHorseX) << "not past the pit";
 }
+
+// A new player's profile (keys locked) plays step 5 with the mouse alone: the hero walks
+// to his horse and mounts it, jumps and climbs onto the blocker, leaves the horse to walk
+// up to the enemy and strike it, jumps to the bar and hang-walks along it over the pit.
+TEST(HeroMouseScenario, ALockedProfileMountsClimbsStrikesAndHangsWithClicks) {
+  const fs::path folder = FreshFolder("hero-mouse");
+  TGameRun run(folder);
+  // The enemy is hit where it patrols at that moment: the pointer rests on it first, so
+  // that it knows it is pointed at.
+  const std::vector<std::string> script = {
+      "460 click 400 400",   "560 click 400 400",  // Go, the hint's OK
+      "600 move 550 420",    "610 click 550 420",  // on the horse: walk there and mount
+      "800 click 790 400",   "1020 click 659 420", "1120 click 750 150",  // up onto the blocker
+      "1290 click 790 400",  "1480 click 600 420",                        // on, down, towards the enemy
+      "1612 move 785 441",   "1617 click 775 441",                        // the enemy: strike
+      "1810 click 790 420",  "2080 click 770 420", "2300 click 700 150",  // under the bar, jump to it
+      "2420 click 760 280",                                               // along the bar
+  };
+  const struct {
+    std::int64_t Frame;
+    const char* Name;
+  } shots[] = {{700, "01_walk_to_horse"}, {750, "02_mounted"}, {1170, "03_climb"}, {1700, "04_walk_to_enemy"},
+               {1725, "05_strike"},       {2330, "06_hang"},   {2500, "07_hang_walk"}};
+  run.Flags({"--step", "5"}).Script(script).Frames(2520);
+  for (const auto& s : shots) run.ScreenshotAt(s.Frame, s.Name).DumpAt(s.Frame);
+  run.DumpAt(1760);
+  const TChildResult result = run.Run();
+  ASSERT_EQ(result.ExitStatus, 0) << result.Stderr;
+  for (const auto& s : shots) {
+    SCOPED_TRACE(s.Name);
+    const auto d = run.Dump(s.Frame);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->Find("GuiLose"), nullptr) << "the hero lost";
+    EXPECT_GT(LoadScreenshot(run.Screenshot(s.Name)).ColourCount(), 200);
+  }
+  const auto sprite = [&](std::int64_t frame, const char* name) {
+    static const TDumpSprite none;
+    const auto d = run.Dump(frame);
+    const TDumpSprite* s = d ? d->Find(name) : nullptr;
+    return s ? *s : none;
+  };
+  EXPECT_TRUE(sprite(700, "GameplayHorse").Visible);
+  EXPECT_FALSE(sprite(750, "GameplayHorse").Visible) << "not mounted";
+  // Striking is done on foot: the horse stays behind where the enemy was clicked.
+  EXPECT_TRUE(sprite(1700, "GameplayHorse").Visible) << "he did not leave the horse";
+  EXPECT_GT(sprite(1700, "GameplayPlayer").X - sprite(1700, "GameplayHorse").X, 100.0f);
+  const auto struck = run.Dump(1760);
+  ASSERT_TRUE(struck.has_value());
+  // The enemy of the level file ("addbox" + its index) is gone.
+  EXPECT_NE(run.Dump(1700)->Find("addbox80"), nullptr);
+  EXPECT_EQ(struck->Find("addbox80"), nullptr) << "the enemy outlived the strike";
+  // Along the bar he is well past the horse, beyond the pit's near edge.
+  constexpr float kStrikeToPit = 2672.0f - 1739.0f;
+  EXPECT_GT(sprite(2500, "GameplayPlayer").X - sprite(2500, "GameplayHorse").X, kStrikeToPit);
+}
