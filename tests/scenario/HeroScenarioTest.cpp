@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "ScenarioSupport.h"
 
@@ -150,11 +151,25 @@ TEST(HeroMouseScenario, ALockedProfileMountsClimbsStrikesAndHangsWithClicks) {
   // Striking is done on foot: the horse stays behind where the enemy was clicked.
   EXPECT_TRUE(sprite(1700, "GameplayHorse").Visible) << "he did not leave the horse";
   EXPECT_GT(sprite(1700, "GameplayPlayer").X - sprite(1700, "GameplayHorse").X, 100.0f);
+  // The level's first enemy (its sprite is "addbox" + its index in the level file) is gone.
+  const auto level = ReadPackedIni(fs::path(DataFolder()) / "maps" / "level1-5.ksc", "map.ini", folder);
+  std::string enemy;
+  int enemyX = 0;
+  for (const auto& [key, value] : level) {
+    const auto slash = key.find('/');
+    if (key.substr(slash + 1) != "SpriteType" || value != "5") continue;
+    const std::string section = key.substr(0, slash);
+    const int x = std::stoi(level.at(section + "/StaticX"));
+    if (enemy.empty() || x < enemyX) {
+      enemy = "addbox" + section.substr(std::string("Box").size());
+      enemyX = x;
+    }
+  }
+  ASSERT_FALSE(enemy.empty()) << "step 5 has no enemy";
   const auto struck = run.Dump(1760);
   ASSERT_TRUE(struck.has_value());
-  // The enemy of the level file ("addbox" + its index) is gone.
-  EXPECT_NE(run.Dump(1700)->Find("addbox80"), nullptr);
-  EXPECT_EQ(struck->Find("addbox80"), nullptr) << "the enemy outlived the strike";
+  EXPECT_NE(run.Dump(1700)->Find(enemy), nullptr);
+  EXPECT_EQ(struck->Find(enemy), nullptr) << "the enemy outlived the strike";
   // Along the bar he is well past the horse, beyond the pit's near edge.
   constexpr float kStrikeToPit = 2672.0f - 1739.0f;
   EXPECT_GT(sprite(2500, "GameplayPlayer").X - sprite(2500, "GameplayHorse").X, kStrikeToPit);
