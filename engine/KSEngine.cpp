@@ -24,6 +24,7 @@
 #include "KSNotice.h"
 #include "KSUnit1.h"
 #include "KSUtils.h"
+#include "KSWindowFit.h"
 #include "kit/KitArchive.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitDevice.h"
@@ -194,8 +195,9 @@ void TKSEngine::Startup() {
   Device->VSync = settings.VSync && !Options.Fast;
   StartWidescreen = settings.Widescreen;
 
-  // 16. Display mode.
+  // 16. Display mode, from the window's remembered place (or a first size for this screen).
   FullScreen = MakeOwned<TKSFullScreen>(Form.SdlWindow());
+  Form.PlaceWindow(StartingPlace());
   ApplyDisplayMode();
 
   // The loading bar is a plain white panel over the picture, in window pixels.
@@ -356,7 +358,8 @@ void TKSEngine::Shutdown() {
   Paused = true;
   if (Timer) Timer->Enabled = false;
 
-  // 2. Profiles.
+  // 2. Profiles, with the window's place for the next start.
+  if (Profiles && !Form.Headless() && Form.WindowedPlace.Known()) Profiles->Settings.WindowPlace = Form.WindowedPlace;
   if (Profiles && !Profiles->Save()) {
     std::cerr << "sentinel: the profiles could not be saved to " << SavePath << ": " << Profiles->LastSaveError()
               << '\n';
@@ -412,40 +415,53 @@ void TKSEngine::StepRun() {
   }
 }
 
+TKSWindowPlace TKSEngine::StartingPlace() const {
+  const std::vector<TKSArea> displays = Form.UsableDisplays();
+  if (Profiles) {
+    if (const std::optional<TKSWindowPlace> saved = UsablePlace(Profiles->Settings.WindowPlace, displays)) return *saved;
+  }
+  const TKSArea primary = displays.empty() ? TKSArea{0, 0, DesktopWidth, DesktopHeight} : displays.front();
+  const TKSSize size = FirstWindowSize({primary.Width, primary.Height}, {Device->Width, Device->Height});
+  return TKSWindowPlace{primary.Left + (primary.Width - size.Width) / 2, primary.Top + (primary.Height - size.Height) / 2,
+                        size.Width, size.Height, false};
+}
+
+TKSPanel TKSEngine::DisplayPanel() const {
+  const TKSSize target = Form.DrawableSize();
+  const TKSSize device{Device->Width, Device->Height};
+  if (target.Width <= 0 || target.Height <= 0) return TKSPanel{0, 0, device.Width, device.Height};
+  if (!FullScreen || !FullScreen->Active()) return FitPanel(target, device);
+  // Full screen: on a wider desktop the 4:3 picture can keep its shape, pillar-boxed in
+  // the middle; otherwise it fills the screen.
+  const double r = (static_cast<double>(DesktopWidth) / DesktopHeight) /
+                   (static_cast<double>(device.Width) / device.Height);
+  TKSPanel panel;
+  if (r > 1.0 && ProfileWidescreen()) {
+    panel.Height = target.Height;
+    panel.Width = static_cast<int>(target.Width / r);
+  } else {
+    panel.Width = target.Width;
+    panel.Height = target.Height;
+  }
+  panel.Left = target.Width / 2 - panel.Width / 2;
+  panel.Top = target.Height / 2 - panel.Height / 2;
+  return panel;
+}
+
 void TKSEngine::ApplyDisplayMode() {
   const bool fullscreen = !Form.Headless() && ProfileFullscreen();
-  // 1. Modern systems change the display to the device's size.
+  // 1. The device's size and depth; the display itself keeps the desktop's mode.
   FullScreen->SetResolutionMode(Device->BitDepth == 32 ? TResMode::sr800x600x32 : TResMode::sr800x600x16);
   if (fullscreen) {
-    // 2. Borderless over the whole display; on a wider desktop the 4:3 picture can
-    // keep its shape, pillar-boxed in the middle.
+    // 2. Borderless over the whole display.
     Form.SetBorderStyle(TKSBorderStyle::None);
     FullScreen->SetActive(true);
-    // The display may show a real 800 x 600 mode or, failing that, the desktop: the
-    // window's size after the switch is the target either way.
-    const int targetWidth = Form.ClientWidth() > 0 ? Form.ClientWidth() : Device->Width;
-    const int targetHeight = Form.ClientHeight() > 0 ? Form.ClientHeight() : Device->Height;
-    const double r = (static_cast<double>(DesktopWidth) / DesktopHeight) /
-                     (static_cast<double>(Device->Width) / Device->Height);
-    TKSPanel panel;
-    if (r > 1.0 && ProfileWidescreen()) {
-      panel.Height = targetHeight;
-      panel.Width = static_cast<int>(targetWidth / r);
-    } else {
-      panel.Width = targetWidth;
-      panel.Height = targetHeight;
-    }
-    panel.Left = targetWidth / 2 - panel.Width / 2;
-    panel.Top = targetHeight / 2 - panel.Height / 2;
-    Form.Panel1 = panel;
   } else {
-    // 3. A bordered window of the device's size, centred on the desktop.
+    // 3. A bordered, resizable window where it was before full screen (or at start-up).
     FullScreen->SetActive(false);
-    Form.Panel1 = {0, 0, Device->Width, Device->Height};
     Form.SetBorderStyle(TKSBorderStyle::Single);
-    Form.SetClientSize(Device->Width, Device->Height);
-    Form.SetPosition(DesktopWidth / 2 - Device->Width / 2, DesktopHeight / 2 - Device->Height / 2);
   }
+  Form.Panel1 = DisplayPanel();
   Form.ApplyPanel();
   // 4.
   if (Timer) Timer->Reset();
@@ -546,19 +562,19 @@ void TKSEngine::FrameStep() {
 }
 
 void TKSEngine::CenterPanel() {
-  Form.Panel1.Left = Form.ClientWidth() / 2 - Form.Panel1.Width / 2;
-  Form.Panel1.Top = Form.ClientHeight() / 2 - Form.Panel1.Height / 2;
+  // The window may have any size now: the picture is fitted again, not only centred.
+  if (!Device || !FullScreen) return;
+  Form.Panel1 = DisplayPanel();
   Form.ApplyPanel();
 }
 
 void TKSEngine::MouseMove(int x, int y) {
   if (InTransition || !SpriteEngine || !Device) return;
+  // The virtual pixel drawn under the pointer, however the panel is scaled.
   const TKSPanel& panel = Form.Panel1;
-  if (x >= 0 && x <= panel.Width && panel.Width > 0) {
-    SpriteEngine->MouseX = static_cast<int>(std::lround(static_cast<double>(x) * Device->Width / panel.Width));
-  }
+  if (x >= 0 && x <= panel.Width && panel.Width > 0) SpriteEngine->MouseX = PanelToVirtual(x, panel.Width, Device->Width);
   if (y >= 0 && y <= panel.Height && panel.Height > 0) {
-    SpriteEngine->MouseY = static_cast<int>(std::lround(static_cast<double>(y) * Device->Height / panel.Height));
+    SpriteEngine->MouseY = PanelToVirtual(y, panel.Height, Device->Height);
   }
   // The cursor knows the pointer at once: a click that comes before the next frame's
   // cursor update must aim where the pointer is, not where it was.

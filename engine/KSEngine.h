@@ -35,6 +35,8 @@ class TPhysicsWorld;
 class TPhysicsBody;
 class TPhysicsJoint;
 class TForm1;
+struct TKSPanel;
+struct TKSWindowPlace;
 
 // Owning pointer whose deleter is fixed where the object is made, so the engine can own
 // services of every unit without knowing their full types here.
@@ -69,6 +71,12 @@ class TKSEngine {
   void Startup();
   void Shutdown();
   void ApplyDisplayMode();
+  // The panel for the window's present drawable: fitted with bars in a window; full
+  // screen, pillar-boxed or filling the screen as the Widescreen setting says.
+  TKSPanel DisplayPanel() const;
+  // Where the window opens: the remembered place when it still suits the displays, else
+  // a first size for the primary display, centred on it.
+  TKSWindowPlace StartingPlace() const;
   void ReloadGraphics();
 
   // Command sequencer: the game registers what the commands do before start-up.

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "KSEngine.h"
+#include "KSFullscreen.h"
 #include "KSProfileStore.h"
+#include "KSUnit1.h"
 #include "kit/Sprites.h"
 
 void ReportError(const std::string& message, SDL_Window* window) {
@@ -26,6 +28,18 @@ std::string EngineDump(const TKSEngine& engine) {
       << " done " << (engine.CommandDone ? 1 : 0) << '\n';
   out << "paused " << (engine.Paused ? 1 : 0) << '\n';
   out << "intransition " << (engine.InTransition ? 1 : 0) << '\n';
+  {
+    const TForm1& form = engine.Form;
+    const TKSSize window{form.ClientWidth(), form.ClientHeight()};
+    const TKSSize drawable = form.DrawableSize();
+    const TKSPanel& panel = form.Panel1;
+    const TKSWindowPlace& place = form.WindowedPlace;
+    out << "display fullscreen " << (engine.FullScreen && engine.FullScreen->Active() ? 1 : 0) << " setting "
+        << (engine.Profiles && engine.Profiles->Settings.Fullscreen ? 1 : 0) << " window " << window.Width << ' '
+        << window.Height << " drawable " << drawable.Width << ' ' << drawable.Height << " panel " << panel.Left
+        << ' ' << panel.Top << ' ' << panel.Width << ' ' << panel.Height << " place " << place.Left << ' '
+        << place.Top << ' ' << place.Width << ' ' << place.Height << ' ' << (place.Maximized ? 1 : 0) << '\n';
+  }
   if (engine.Profiles) out << engine.Profiles->DumpLines();
   if (engine.SpriteEngine) {
     out << "sprites " << engine.SpriteEngine->DrawList().size() << '\n';

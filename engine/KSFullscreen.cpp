@@ -31,26 +31,6 @@ std::uint16_t DepthOf(const SDL_DisplayMode& mode) {
   return static_cast<std::uint16_t>(bits == 24 && SDL_BYTESPERPIXEL(mode.format) == 4 ? 32 : bits);
 }
 
-// A display mode of exactly this size (and depth when the display lists it), if any.
-bool FindMode(int display, TResolution want, SDL_DisplayMode& found) {
-  bool haveSize = false;
-  const int count = SDL_GetNumDisplayModes(display);
-  for (int i = 0; i < count; ++i) {
-    SDL_DisplayMode mode;
-    if (SDL_GetDisplayMode(display, i, &mode) != 0) continue;
-    if (mode.w != want.Width || mode.h != want.Height) continue;
-    if (DepthOf(mode) == want.BitsPerPixel) {
-      found = mode;
-      return true;
-    }
-    if (!haveSize) {
-      found = mode;
-      haveSize = true;
-    }
-  }
-  return haveSize;
-}
-
 bool DisplayListsDepth(int display, TResolution want) {
   const int count = SDL_GetNumDisplayModes(display);
   for (int i = 0; i < count; ++i) {
@@ -104,11 +84,8 @@ void TKSFullScreen::SetResolutionMode(TResMode mode) {
 }
 
 void TKSFullScreen::EnterFullScreen() {
-  SDL_DisplayMode mode;
-  if (mode_ != TResMode::srDefault && FindMode(DisplayOf(window_), resolution_, mode) &&
-      SDL_SetWindowDisplayMode(window_, &mode) == 0 && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) == 0) {
-    return;
-  }
+  // Always the desktop's own mode: the picture is scaled into the whole screen, so
+  // nothing of the desktop changes and nothing needs giving back if the game dies.
   if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     std::cerr << "sentinel: cannot switch to full screen: " << SDL_GetError() << "\n";
   }

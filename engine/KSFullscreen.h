@@ -1,7 +1,7 @@
 #pragma once
-// TKSFullScreen: switches the main window to full screen at a chosen resolution and
-// back. A real display mode of that size is used when the display offers one, else
-// desktop full screen (the picture is scaled into the whole screen).
+// TKSFullScreen: switches the main window to full screen and back. The chosen
+// resolution is tested and kept, but the display never leaves the desktop's mode: the
+// window covers the screen and the picture is scaled into it.
 #include <cstdint>
 #include <functional>
 

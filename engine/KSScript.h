@@ -1,7 +1,7 @@
 #pragma once
 // Timed input scripts: one action a line, "FRAME ACTION ARGS", in virtual-screen pixels.
 //   FRAME move X Y | FRAME down | FRAME up | FRAME click X Y (up follows on the next frame)
-//   FRAME key NAME | FRAME keydown NAME | FRAME keyup NAME   (SDL key names: Return, a, Left)
+//   FRAME key NAME | FRAME keydown NAME | FRAME keyup NAME   (SDL key names: Return, a, Left Alt)
 //   FRAME text STRING                                        (typed characters, UTF-8)
 // '#' starts a comment. --script replays such a file, --record writes one.
 #include <cstdint>

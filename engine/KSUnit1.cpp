@@ -6,15 +6,41 @@
 
 #include "KSEngine.h"
 #include "KSEngineReport.h"
+#include "KSFullscreen.h"
+#include "KSGameScreen.h"
 #include "KSNotice.h"
 #include "kit/KitArchive.h"
 #include "gui/KSBasicGUI.h"
+#include "gui/KSCheckBox.h"
 #include "kit/KitDevice.h"
 #include "kit/KitFonts.h"
 #include "kit/KitKeyboard.h"
 #include "kit/KitTimer.h"
+#include "kit/Sprites.h"
+#include "KSProfileStore.h"
 
 namespace {
+
+constexpr const char* kFullscreenBox = "GuiOptions_OptionsFullscreen";
+
+// Alt+Enter or F11: the desktop's usual keys for full screen.
+bool FullScreenKey(SDL_Keycode key, std::uint16_t modifiers) {
+  const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  return key == SDLK_F11 || (enter && (modifiers & KMOD_ALT) != 0);
+}
+
+// The modifier a key is, as SDL's mask; 0 for every other key.
+std::uint16_t ModifierOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LSHIFT: return KMOD_LSHIFT;
+    case SDLK_RSHIFT: return KMOD_RSHIFT;
+    case SDLK_LCTRL: return KMOD_LCTRL;
+    case SDLK_RCTRL: return KMOD_RCTRL;
+    case SDLK_LALT: return KMOD_LALT;
+    case SDLK_RALT: return KMOD_RALT;
+    default: return 0;
+  }
+}
 
 // Window virtual-key numbers the GUI's edit boxes test.
 int VirtualKey(SDL_Keycode key) {
@@ -73,9 +99,12 @@ TForm1::TForm1(TKSRunOptions options, TKSGameInstaller installer)
       throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
     }
     SdlStarted = true;
+    // The picture is scaled into whatever size the player gives the window; on a HiDPI
+    // display it is drawn at the display's own pixels.
     Window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
-                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!Window) throw std::runtime_error(std::string("Cannot create the window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(Window, kMinimumWindowSize.Width, kMinimumWindowSize.Height);
     SDL_StartTextInput();
   }
   if (!RunOptions.ScriptFile.empty()) {
@@ -106,7 +135,16 @@ void TForm1::FormCreate() {
   Engine = EngineInstance.get();
   if (Installer) Installer(*Engine);
   Engine->Startup();
-  if (Window) SDL_ShowWindow(Window);
+  if (Window) {
+    // Placed again once shown: a window is not always where it was put while hidden.
+    const TKSWindowPlace place = WindowedPlace;
+    SDL_ShowWindow(Window);
+    if (!(Engine->FullScreen && Engine->FullScreen->Active())) {
+      SDL_SetWindowPosition(Window, place.Left, place.Top);
+      WindowedPlace = place;
+      if (place.Maximized) SDL_MaximizeWindow(Window);
+    }
+  }
   // Drawn by the game, so it is seen in every renderer and in screenshots.
   if (Engine->SpriteEngine) ShowNotice(*Engine->SpriteEngine, Engine->StartNotice);
 }
@@ -183,10 +221,13 @@ void TForm1::HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ApplicationActive = false;
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FormResize();
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) Close();
+      TrackPlace(event.window.event);
       break;
     case SDL_MOUSEMOTION: {
-      const int x = event.motion.x - Panel1.Left;
-      const int y = event.motion.y - Panel1.Top;
+      int px = 0, py = 0;
+      PointToDrawable(event.motion.x, event.motion.y, px, py);
+      const int x = px - Panel1.Left;
+      const int y = py - Panel1.Top;
       Panel1MouseMove(x, y);
       int vx = 0, vy = 0;
       PanelToVirtual(x, y, vx, vy);
@@ -212,6 +253,7 @@ void TForm1::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat) {
+        if (FullScreenKey(event.key.keysym.sym, event.key.keysym.mod)) break;
         if (event.type == SDL_KEYDOWN) FormKeyDown(VirtualKey(event.key.keysym.sym), ShiftFrom(event.key.keysym.mod));
         break;
       }
@@ -238,6 +280,11 @@ void TForm1::HandleEvent(const SDL_Event& event) {
 
 void TForm1::KeyEvent(SDL_Keycode key, bool down, std::uint16_t modifiers) {
   TKSEngine& engine = *EngineInstance;
+  if (down && FullScreenKey(key, modifiers)) {
+    // The window's own key: the game never sees it as Enter.
+    ToggleFullScreen();
+    return;
+  }
   if (engine.Keyboard) {
     engine.Keyboard->SetKey(TKitKeyboard::CodeFromScancode(SDL_GetScancodeFromKey(key)), down);
   }
@@ -251,7 +298,7 @@ void TForm1::ApplyScriptEvent(const TKSScriptEvent& e) {
     case TKSScriptAction::Move: {
       int px = 0, py = 0;
       VirtualToPanel(e.X, e.Y, px, py);
-      if (Window) WarpPointer(px + Panel1.Left, py + Panel1.Top);
+      WarpPointer(px + Panel1.Left, py + Panel1.Top);
       Panel1MouseMove(px, py);
       break;
     }
@@ -268,7 +315,11 @@ void TForm1::ApplyScriptEvent(const TKSScriptEvent& e) {
         std::cerr << "sentinel: script frame " << e.Frame << ": unknown key '" << e.Argument << "'\n";
         break;
       }
-      KeyEvent(key, e.Action == TKSScriptAction::KeyDown, 0);
+      const bool down = e.Action == TKSScriptAction::KeyDown;
+      if (const std::uint16_t modifier = ModifierOf(key)) {
+        ScriptModifiers = down ? (ScriptModifiers | modifier) : (ScriptModifiers & ~modifier);
+      }
+      KeyEvent(key, down, ScriptModifiers);
       break;
     }
     case TKSScriptAction::Text: {
@@ -290,16 +341,16 @@ void TForm1::VirtualToPanel(int vx, int vy, int& px, int& py) const {
   const TKSEngine& engine = *EngineInstance;
   const int dw = engine.Device ? engine.Device->Width : 800;
   const int dh = engine.Device ? engine.Device->Height : 600;
-  px = static_cast<int>(static_cast<long long>(vx) * Panel1.Width / dw);
-  py = static_cast<int>(static_cast<long long>(vy) * Panel1.Height / dh);
+  px = ::VirtualToPanel(vx, Panel1.Width, dw);
+  py = ::VirtualToPanel(vy, Panel1.Height, dh);
 }
 
 void TForm1::PanelToVirtual(int px, int py, int& vx, int& vy) const {
   const TKSEngine& engine = *EngineInstance;
   const int dw = engine.Device ? engine.Device->Width : 800;
   const int dh = engine.Device ? engine.Device->Height : 600;
-  vx = Panel1.Width > 0 ? static_cast<int>(static_cast<long long>(px) * dw / Panel1.Width) : px;
-  vy = Panel1.Height > 0 ? static_cast<int>(static_cast<long long>(py) * dh / Panel1.Height) : py;
+  vx = ::PanelToVirtual(px, Panel1.Width, dw);
+  vy = ::PanelToVirtual(py, Panel1.Height, dh);
 }
 
 void TForm1::FormKeyDown(int key, TKSShiftState shift) {
@@ -332,18 +383,89 @@ void TForm1::SetClientSize(int width, int height) {
   if (Window) SDL_SetWindowSize(Window, width, height);
 }
 
-int TForm1::ClientWidth() const {
-  if (!Window) return Panel1.Width;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(Window, &w, &h);
-  return w;
+TKSSize TForm1::WindowSize() const {
+  TKSSize size{Panel1.Width, Panel1.Height};
+  if (Window) SDL_GetWindowSize(Window, &size.Width, &size.Height);
+  return size;
 }
 
-int TForm1::ClientHeight() const {
-  if (!Window) return Panel1.Height;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(Window, &w, &h);
-  return h;
+int TForm1::ClientWidth() const { return WindowSize().Width; }
+
+int TForm1::ClientHeight() const { return WindowSize().Height; }
+
+TKSSize TForm1::DrawableSize() const {
+  const TKSEngine* engine = EngineInstance.get();
+  if (!Window) {
+    return engine && engine->Device ? TKSSize{engine->Device->Width, engine->Device->Height} : TKSSize{800, 600};
+  }
+  TKSSize size;
+  SDL_GetWindowSizeInPixels(Window, &size.Width, &size.Height);
+  return size;
+}
+
+std::vector<TKSArea> TForm1::UsableDisplays() const {
+  std::vector<TKSArea> areas;
+  if (!Window) return areas;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0) {
+      areas.push_back(TKSArea{r.x, r.y, r.w, r.h});
+    }
+  }
+  return areas;
+}
+
+void TForm1::PlaceWindow(const TKSWindowPlace& place) {
+  WindowedPlace = place;
+  if (!Window) return;
+  SDL_SetWindowSize(Window, place.Width, place.Height);
+  SDL_SetWindowPosition(Window, place.Left, place.Top);
+}
+
+void TForm1::TrackPlace(std::uint8_t windowEvent) {
+  const bool geometry = windowEvent == SDL_WINDOWEVENT_MOVED || windowEvent == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        windowEvent == SDL_WINDOWEVENT_MAXIMIZED || windowEvent == SDL_WINDOWEVENT_RESTORED;
+  if (!Window || !geometry) return;
+  const Uint32 flags = SDL_GetWindowFlags(Window);
+  // Full screen, hidden and minimised are no places to come back to.
+  if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0) return;
+  if (EngineInstance && EngineInstance->FullScreen && EngineInstance->FullScreen->Active()) return;
+  // A maximised window comes back maximised over the size it had before.
+  if ((flags & SDL_WINDOW_MAXIMIZED) != 0) {
+    WindowedPlace.Maximized = true;
+    return;
+  }
+  SDL_GetWindowPosition(Window, &WindowedPlace.Left, &WindowedPlace.Top);
+  SDL_GetWindowSize(Window, &WindowedPlace.Width, &WindowedPlace.Height);
+  WindowedPlace.Maximized = false;
+}
+
+void TForm1::PointToDrawable(int x, int y, int& px, int& py) const {
+  const TKSSize window = WindowSize();
+  const TKSSize drawable = DrawableSize();
+  px = PointToPixel(x, window.Width, drawable.Width);
+  py = PointToPixel(y, window.Height, drawable.Height);
+}
+
+void TForm1::DrawableToPoint(int px, int py, int& x, int& y) const {
+  const TKSSize window = WindowSize();
+  const TKSSize drawable = DrawableSize();
+  x = PixelToPoint(px, window.Width, drawable.Width);
+  y = PixelToPoint(py, window.Height, drawable.Height);
+}
+
+void TForm1::ToggleFullScreen() {
+  if (!Window || !EngineInstance) return;
+  TKSEngine& engine = *EngineInstance;
+  if (!engine.Profiles || !engine.FullScreen) return;
+  // The display as it is now decides, so a setting still waiting for a restart is
+  // overruled by what the player asks for here.
+  engine.Profiles->Settings.Fullscreen = !engine.FullScreen->Active();
+  engine.ApplyDisplayMode();
+  if (auto* box = FindSpriteAs<TKSCheckBox>(engine.SpriteEngine.get(), kFullscreenBox)) {
+    box->SetChecked(engine.Profiles->Settings.Fullscreen);
+  }
 }
 
 void TForm1::SetPosition(int left, int top) {
@@ -378,12 +500,17 @@ void TForm1::ShowSystemCursor(bool visible) {
   if (Window) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void TForm1::WarpPointer(int windowX, int windowY) {
-  if (Window) SDL_WarpMouseInWindow(Window, windowX, windowY);
+void TForm1::WarpPointer(int pixelX, int pixelY) {
+  if (!Window) return;
+  int x = 0, y = 0;
+  DrawableToPoint(pixelX, pixelY, x, y);
+  SDL_WarpMouseInWindow(Window, x, y);
 }
 
-bool TForm1::PointerPosition(int& windowX, int& windowY) const {
+bool TForm1::PointerPosition(int& pixelX, int& pixelY) const {
   if (!Window) return false;
-  SDL_GetMouseState(&windowX, &windowY);
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  PointToDrawable(x, y, pixelX, pixelY);
   return true;
 }

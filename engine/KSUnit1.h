@@ -14,15 +14,9 @@
 #include "KSInput.h"
 #include "KSRunOptions.h"
 #include "KSScript.h"
+#include "KSWindowFit.h"
 
 class TKSEngine;
-
-struct TKSPanel {
-  int Left = 0;
-  int Top = 0;
-  int Width = 800;
-  int Height = 600;
-};
 
 // A plain filled rectangle in window pixels over the picture (the loading bar).
 struct TKSWindowBar {
@@ -57,14 +51,24 @@ class TForm1 {
   SDL_Window* SdlWindow() const { return Window; }
   bool Active() const { return ApplicationActive; }
 
-  // Window geometry, in window pixels.
+  // Window geometry, in window points (on HiDPI displays a point is several pixels).
   void SetCaption(const std::string& caption);
   void SetClientSize(int width, int height);
   int ClientWidth() const;
   int ClientHeight() const;
   void SetPosition(int left, int top);
   void SetBorderStyle(TKSBorderStyle style);
+  // The window's drawable in pixels; headless, the virtual screen.
+  TKSSize DrawableSize() const;
+  // Usable areas of the attached displays, the primary first (empty headless).
+  std::vector<TKSArea> UsableDisplays() const;
+  // Puts the window where the place says (a no-op headless).
+  void PlaceWindow(const TKSWindowPlace& place);
+  // Where the window last was as a window; kept up to date by the window's own
+  // move and resize events while it is not full screen.
+  TKSWindowPlace WindowedPlace;
 
+  // In drawable pixels, as are the pointer calls below.
   TKSPanel Panel1;
   TKSWindowBar LoadingBar;
   void ApplyPanel();  // tells the device where the panel now is
@@ -73,8 +77,8 @@ class TForm1 {
   // game draws its own cursor.
   void SetSystemCursor(std::int16_t shape);
   void ShowSystemCursor(bool visible);
-  void WarpPointer(int windowX, int windowY);
-  bool PointerPosition(int& windowX, int& windowY) const;
+  void WarpPointer(int pixelX, int pixelY);
+  bool PointerPosition(int& pixelX, int& pixelY) const;
 
   // Forwarded window events (public so tests and scripts can drive them).
   void FormKeyDown(int key, TKSShiftState shift);
@@ -82,6 +86,8 @@ class TForm1 {
   void Panel1MouseMove(int x, int y);
   void Panel1MouseDown(TKSMouseButton button);
   void Panel1MouseUp(TKSMouseButton button);
+  // Alt+Enter and F11: full screen on or off, the settings and the options' box with it.
+  void ToggleFullScreen();
 
   // The parts of Run, for tests that drive the loop themselves.
   void FormCreate();   // creates the engine and runs start-up
@@ -96,6 +102,11 @@ class TForm1 {
 
  private:
   void FormResize();
+  void TrackPlace(std::uint8_t windowEvent);
+  TKSSize WindowSize() const;
+  // Window point to drawable pixel and back (they differ on HiDPI displays).
+  void PointToDrawable(int x, int y, int& px, int& py) const;
+  void DrawableToPoint(int px, int py, int& x, int& y) const;
   void PumpEvents();
   void HandleEvent(const SDL_Event& event);
   void ApplyScriptEvent(const TKSScriptEvent& event);
@@ -119,4 +130,6 @@ class TForm1 {
   std::unique_ptr<TKSScriptRecorder> Recorder;
   std::vector<SDL_Cursor*> Cursors;
   std::int64_t LastOutputFrame = -1;
+  // Modifier keys a script holds down, as SDL's modifier mask.
+  std::uint16_t ScriptModifiers = 0;
 };

@@ -39,6 +39,12 @@ constexpr int kMaxKeysPerSection = 64;
 
 constexpr std::string_view kProfilesSection = "PROFILES";
 constexpr std::string_view kGeneralSection = "GENERAL";
+// The window's place: keys a save made before windows could be resized lacks.
+constexpr std::string_view kWindowLeftKey = "WindowLeft";
+constexpr std::string_view kWindowTopKey = "WindowTop";
+constexpr std::string_view kWindowWidthKey = "WindowWidth";
+constexpr std::string_view kWindowHeightKey = "WindowHeight";
+constexpr std::string_view kWindowMaximizedKey = "WindowMaximized";
 constexpr std::string_view kHighScoresSection = "HIGHSCORES GAME1";
 constexpr std::array<int, TKSProfiles::HighScoreCount> kDefaultHighScorePoints = {10000, 5000, 1000, 500, 100, 0};
 
@@ -280,6 +286,7 @@ std::string TKSProfiles::StreamName() const {
 
 void TKSProfiles::ApplyDefaults() {
   ApplySettingDefaults(*this, defaults_);
+  Settings.WindowPlace = TKSWindowPlace{};
   Settings.Options = false;
   Settings.DirectX9 = ProbeRenderer();
   ActualProfile = -1;
@@ -409,6 +416,11 @@ bool TKSProfiles::LoadText(std::string_view text) {
   Settings.MusicVol = ini.ReadInteger(kGeneralSection, "MusicVol", defaults_.MusicVolume);
   Settings.FxVol = ini.ReadInteger(kGeneralSection, "FxVol", defaults_.SoundVolume);
   Settings.Options = ini.ReadBool(kGeneralSection, "Options", false);
+  Settings.WindowPlace = TKSWindowPlace{ini.ReadInteger(kGeneralSection, kWindowLeftKey, 0),
+                                        ini.ReadInteger(kGeneralSection, kWindowTopKey, 0),
+                                        ini.ReadInteger(kGeneralSection, kWindowWidthKey, 0),
+                                        ini.ReadInteger(kGeneralSection, kWindowHeightKey, 0),
+                                        ini.ReadBool(kGeneralSection, kWindowMaximizedKey, false)};
 
   for (int i = 0; i < HighScoreCount; ++i) {
     auto& entry = HighScores[static_cast<std::size_t>(i)];
@@ -461,6 +473,13 @@ std::string TKSProfiles::BuildText() const {
   head.WriteBool(kGeneralSection, "Options", Settings.Options);
   head.WriteInteger(kGeneralSection, "MusicVol", live ? live->Music : Settings.MusicVol);
   head.WriteInteger(kGeneralSection, "FxVol", live ? live->Fx : Settings.FxVol);
+  if (const TKSWindowPlace& place = Settings.WindowPlace; place.Known()) {
+    head.WriteInteger(kGeneralSection, kWindowLeftKey, place.Left);
+    head.WriteInteger(kGeneralSection, kWindowTopKey, place.Top);
+    head.WriteInteger(kGeneralSection, kWindowWidthKey, place.Width);
+    head.WriteInteger(kGeneralSection, kWindowHeightKey, place.Height);
+    head.WriteBool(kGeneralSection, kWindowMaximizedKey, place.Maximized);
+  }
 
   for (int i = 0; i < HighScoreCount; ++i) {
     head.WriteString(kHighScoresSection, "Name" + std::to_string(i), HighScores[static_cast<std::size_t>(i)].Name);

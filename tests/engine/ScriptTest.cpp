@@ -62,6 +62,8 @@ TEST(Script, RecordedEventsReadBackTheSame) {
                                               {5, TKSScriptAction::Up, 0, 0, {}},
                                               {6, TKSScriptAction::KeyDown, 0, 0, "Left"},
                                               {7, TKSScriptAction::KeyUp, 0, 0, "Left"},
+                                              {7, TKSScriptAction::KeyDown, 0, 0, "Left Alt"},
+                                              {7, TKSScriptAction::KeyUp, 0, 0, "Keypad Enter"},
                                               {8, TKSScriptAction::Text, 0, 0, "Grüße an alle"}};
   std::string text;
   for (const auto& e : events) text += FormatScriptEvent(e) + "\n";

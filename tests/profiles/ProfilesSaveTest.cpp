@@ -30,6 +30,7 @@ void ExpectSettingsAreDefaults(const TKSProfiles& store, const TKSProfileDefault
   EXPECT_EQ(store.Settings.MusicVol, d.MusicVolume);
   EXPECT_EQ(store.Settings.FxVol, d.SoundVolume);
   EXPECT_FALSE(store.Settings.Options);
+  EXPECT_FALSE(store.Settings.WindowPlace.Known());
 }
 
 TEST(ProfilesSave, MissingFileGivesTheConfigurationDefaults) {
@@ -114,6 +115,8 @@ TEST(ProfilesSave, RoundTripKeepsProfilesTrophiesSettingsAndScores) {
   s.Settings.Options = true;
   s.Settings.MusicVol = 12;
   s.Settings.FxVol = 34;
+  // A second display left of the first gives negative coordinates.
+  s.Settings.WindowPlace = TKSWindowPlace{-1700, 42, 1200, 900, true};
   s.HighScores[0] = {"Bob", 40000};
   s.HighScores[5] = {"Ann", -7};
   s.GameType = 1;
@@ -136,6 +139,7 @@ TEST(ProfilesSave, RoundTripKeepsProfilesTrophiesSettingsAndScores) {
   EXPECT_TRUE(loaded.Settings.Options);
   EXPECT_EQ(loaded.Settings.MusicVol, 12);
   EXPECT_EQ(loaded.Settings.FxVol, 34);
+  EXPECT_EQ(loaded.Settings.WindowPlace, s.Settings.WindowPlace);
   EXPECT_EQ(loaded.HighScores, s.HighScores);
   EXPECT_EQ(loaded.GameType, 0);
 
