@@ -42,8 +42,20 @@ bool TKitDevice::CreateRenderer() {
     return Fail("Virtual screen cannot be made");
   }
   SDL_SetTextureBlendMode(FTarget.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(FTarget.get(), SDL_ScaleModeLinear);
+  ApplyScaleMode();
   return true;
+}
+
+void TKitDevice::SetPanel(const SDL_Rect& panel) {
+  FPanel = panel;
+  ApplyScaleMode();
+}
+
+void TKitDevice::ApplyScaleMode() {
+  if (!FTarget) return;
+  const bool whole = FPanel.w > 0 && FPanel.h > 0 && FPanel.w % Width == 0 && FPanel.h % Height == 0 &&
+                     FPanel.w / Width == FPanel.h / Height;
+  SDL_SetTextureScaleMode(FTarget.get(), whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 void TKitDevice::DestroyRenderer() {

@@ -40,9 +40,10 @@ public:
   SDL_Window* Window() const { return FWindow; }
   bool Headless() const { return FWindow == nullptr; }
 
-  // Rectangle of the window's client area that shows the virtual screen.
-  // Empty (w or h 0) means the whole client area.
-  void SetPanel(const SDL_Rect& panel) { FPanel = panel; }
+  // Rectangle of the window's client area that shows the virtual screen, in the
+  // drawable's pixels. Empty (w or h 0) means the whole client area. A whole multiple
+  // of the virtual screen is scaled pixel for pixel (crisp); any other size smoothly.
+  void SetPanel(const SDL_Rect& panel);
   SDL_Rect Panel() const { return FPanel; }
 
   // Creates renderer and targets; raises OnRestore, then OnInitialised.
@@ -92,6 +93,7 @@ private:
   bool CreateRenderer();
   void DestroyRenderer();
   bool Fail(const std::string& what);
+  void ApplyScaleMode();
 
   TKitVideoSubsystem FVideo;
   SDL_Window* FWindow = nullptr;

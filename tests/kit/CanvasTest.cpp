@@ -211,6 +211,58 @@ TEST(KitDevice, WindowTargetPresentsIntoThePanelAndFallsBackToSoftware) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// What the window shows after a frame with one red virtual pixel at (10, 10): its
+// drawable's pixels, row by row.
+std::vector<std::uint32_t> PresentedPixels(const SDL_Rect& panel, int windowWidth, int windowHeight) {
+  std::vector<std::uint32_t> shown;
+  SDL_Window* window = SDL_CreateWindow("kit", 0, 0, windowWidth, windowHeight, SDL_WINDOW_HIDDEN);
+  if (!window) return shown;
+  {
+    TKitDevice device;
+    device.SetWindow(window);
+    device.Provider = TKitProvider::Software;
+    device.SetPanel(panel);
+    if (device.Initialise()) {
+      TKitCanvas canvas(device);
+      device.Render(KitColor(0, 0, 0), [&] { canvas.FillRect({10, 10, 1, 1}, Red); });
+      shown.assign(static_cast<std::size_t>(windowWidth) * windowHeight, 0);
+      if (SDL_RenderReadPixels(device.Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(), windowWidth * 4) != 0) {
+        shown.clear();
+      }
+    }
+  }
+  SDL_DestroyWindow(window);
+  return shown;
+}
+
+TEST(KitDevice, AWholeMultipleOfTheScreenIsScaledPixelForPixel) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  // Twice the size: the red pixel is a crisp 2 x 2 square at (20, 20), nothing around it.
+  const int w = 1600, h = 1200;
+  const std::vector<std::uint32_t> twice = PresentedPixels(SDL_Rect{0, 0, w, h}, w, h);
+  ASSERT_EQ(twice.size(), static_cast<std::size_t>(w) * h);
+  for (int y = 19; y <= 22; ++y) {
+    for (int x = 19; x <= 22; ++x) {
+      const bool inside = x >= 20 && x <= 21 && y >= 20 && y <= 21;
+      EXPECT_TRUE(ColorNear(FromArgb(twice[static_cast<std::size_t>(y) * w + x]), inside ? Red : KitColor(0, 0, 0), 0))
+          << x << "," << y;
+    }
+  }
+  // One and a half times: smoothed, so the pixel spreads into its neighbours' shades.
+  const int w2 = 1200, h2 = 900;
+  const std::vector<std::uint32_t> between = PresentedPixels(SDL_Rect{0, 0, w2, h2}, w2, h2);
+  ASSERT_EQ(between.size(), static_cast<std::size_t>(w2) * h2);
+  int partly = 0;
+  for (int y = 13; y <= 18; ++y) {
+    for (int x = 13; x <= 18; ++x) {
+      const TKitColor c = FromArgb(between[static_cast<std::size_t>(y) * w2 + x]);
+      if (c.R > 0 && c.R < 255) ++partly;
+    }
+  }
+  EXPECT_GT(partly, 0);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 namespace {
 
 // Where a drawn picture landed: its bounding box and the centre of its yellow half.
