@@ -71,6 +71,7 @@ TKitImage* MakeCrateImage(TKitImages& images) {
 
 struct TTimes {
   double MoveMs = 0.0;
+  double SpritesMs = 0.0;  // the sprite engine's part of the move step; the rest is the world's
   double DrawMs = 0.0;
   long Hits = 0;
 };
@@ -109,6 +110,7 @@ TTimes RunLevel(TKitDevice& device, int crates, TCollisionSearch search) {
     }
   }
   std::vector<double> move;
+  std::vector<double> spriteTimes;
   std::vector<double> draw;
   const bool all = search == TCollisionSearch::AllSprites;
   const int warmUp = all ? AllSpritesWarmUpFrames : WarmUpFrames;
@@ -119,15 +121,17 @@ TTimes RunLevel(TKitDevice& device, int crates, TCollisionSearch search) {
     const auto t1 = std::chrono::steady_clock::now();
     engine.Move(1.0f);
     engine.Dead();
+    const auto moved = std::chrono::steady_clock::now();
     world->Step(GameStepDelta);
     const auto t2 = std::chrono::steady_clock::now();
     if (frame < warmUp) continue;
     draw.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     move.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    spriteTimes.push_back(std::chrono::duration<double, std::milli>(moved - t1).count());
   }
   std::vector<std::uint32_t> sync;
   device.ReadScreen(sync);
-  TTimes t{Median(move), Median(draw), 0};
+  TTimes t{Median(move), Median(spriteTimes), Median(draw), 0};
   for (const TCrate* c : sprites) t.Hits += c->Hits;
   return t;
 }
@@ -136,17 +140,19 @@ void RunSuite(const char* label, TKitDevice& device, bool gridOnly) {
   for (const TCollisionSearch search : {TCollisionSearch::Grid, TCollisionSearch::AllSprites}) {
     if (gridOnly && search != TCollisionSearch::Grid) continue;
     double moveAt200 = 0.0;
+    double spritesAt200 = 0.0;
     for (const int crates : {200, 2000}) {
       const TTimes t = RunLevel(device, crates, search);
       const double frame = t.MoveMs + t.DrawMs;
-      std::printf("%-12s %-11s N=%5d  move %7.3f ms  draw %7.3f ms  frame %7.3f ms = %5.1f %% of %.1f ms",
-                  label, search == TCollisionSearch::Grid ? "grid" : "all sprites", crates, t.MoveMs, t.DrawMs, frame,
-                  100.0 * frame / FrameBudgetMs, FrameBudgetMs);
+      std::printf("%-12s %-11s N=%5d  move %7.3f ms (sprites %7.3f)  draw %7.3f ms  frame %7.3f ms = %5.1f %% of %.1f ms",
+                  label, search == TCollisionSearch::Grid ? "grid" : "all sprites", crates, t.MoveMs, t.SpritesMs,
+                  t.DrawMs, frame, 100.0 * frame / FrameBudgetMs, FrameBudgetMs);
       if (crates == 200) {
         moveAt200 = t.MoveMs;
+        spritesAt200 = t.SpritesMs;
         std::printf("\n");
       } else {
-        std::printf("  (move %.2f x that of 200)\n", t.MoveMs / moveAt200);
+        std::printf("  (move %.2f x, sprites %.2f x that of 200)\n", t.MoveMs / moveAt200, t.SpritesMs / spritesAt200);
       }
       std::fflush(stdout);
     }

@@ -77,6 +77,18 @@ private:
   int& FDepth;
 };
 
+// Counts how deeply collision searches are nested (a handler may start another).
+class TDepthScope {
+public:
+  explicit TDepthScope(std::size_t& depth) : FDepth(depth) { ++FDepth; }
+  ~TDepthScope() { --FDepth; }
+  TDepthScope(const TDepthScope&) = delete;
+  TDepthScope& operator=(const TDepthScope&) = delete;
+
+private:
+  std::size_t& FDepth;
+};
+
 // Marks the engine's move pass, during which sprites keep their grid places current.
 class TMovePassScope {
 public:
@@ -252,7 +264,12 @@ int TSprite::IndexedCollision() {
   // What the full pass would take as its snapshot: sprites that take part now and are
   // no younger than this call; only those whose bounds meet ours can overlap.
   const std::uint64_t newest = engine.FLastSerial;
-  std::vector<TSprite*> candidates;
+  // A list of its own per nesting depth (a handler may search again), kept between calls
+  // so a search allocates nothing once the lists have grown.
+  const std::size_t depth = engine.FCollisionDepth;
+  if (engine.FCandidateLists.size() <= depth) engine.FCandidateLists.emplace_back();
+  std::vector<TSprite*>& candidates = engine.FCandidateLists[depth];
+  const TDepthScope nested(engine.FCollisionDepth);
   auto gather = [&](const TSprite* after) {
     candidates.clear();
     if (FCollisionSlot < 0) return;

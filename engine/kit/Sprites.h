@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -467,4 +468,8 @@ private:
   std::uint64_t FLastSerial = 0;
   bool FInMovePass = false;
   std::vector<int> FFoundSlots;  // scratch of one search
+  // Candidate lists of the searches under way, by nesting depth (a deque: a deeper
+  // search adding its list leaves the outer lists where they are).
+  std::deque<std::vector<TSprite*>> FCandidateLists;
+  std::size_t FCollisionDepth = 0;
 };
