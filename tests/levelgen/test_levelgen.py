@@ -97,6 +97,8 @@ class ReachCheck(unittest.TestCase):
              level(ground(0, 2000), trampoline(600), platform(650, 950, G - 620), coin(800, G - 660),
                    finish(1500)), []),
         ]
+        meant = level(ground(0, 800), ground(880, 2000), finish(1500))
+        self.assertEqual(reach.problems(meant, 100, G, True, falls=[(800, 880)]), [])
         for name, mounted, objects, missing in cases:
             with self.subTest(name):
                 found = reach.problems(objects, 100, G, mounted)

@@ -282,6 +282,7 @@ class Walk(Map):
         self.spans = []  # stretches of ground (x0, x1, G) that get earth below
         self.front = []  # foreground dressing waiting for dress_front
         self.pits = []  # widths of the gaps to jump
+        self.falls = []  # gaps made to fall through, (x0, x1)
         self.seasonings, self.uses, self.rank, self.accents = 0, 3, 0.0, False
 
     # basic building blocks
@@ -405,10 +406,17 @@ class Walk(Map):
             self.coin_row(x0 + 100, min(x1 - 100, x0 + 100 + 60 * (coins - 1)), self.G - 40, value)
         self.x = x1
 
-    def pit(self, width, hazards=True, coins=True):
-        """A gap in the ground; a deep one has spikes that throw the hero back out."""
+    def pit(self, width, hazards=True, coins=True, floor=True):
+        """A gap in the ground; a deep one has spikes that throw the hero back out. One
+        without a floor is a fall out of the world: missing the jump costs the step."""
         x0, x1 = self.x, self.x + width
         self.pits.append(width)
+        if not floor:
+            self.falls.append((x0, x1))
+            if coins:
+                self.coin_arc(x0 - 20, x1 + 20, self.G - 50, 90, n=4)
+            self.x = x1
+            return
         floor = self.G + (200 if hazards else 90)
         if floor + 118 > WORLD_H:
             floor = WORLD_H - 120
@@ -666,7 +674,7 @@ def level_1(L):
     L.start("walk to the right; click ahead to walk, above to jump")
     L.high_run(SPECIALS[0])
     L.flat(700, coins=4)
-    L.pit(60, hazards=False)
+    L.pit(60, hazards=False, floor=False)
     L.flat(300, coins=3)
     L.raise_ground(60)
     L.flat(400, coins=3)
@@ -1045,7 +1053,7 @@ def build_walk(step, pieces, gids):
     else:
         raise SystemExit("step %d runs %d px, past the world's end" % (step, L.x))
     L.length = L.x
-    L.problems = reach.problems(L.placed, L.start_at[0], L.start_at[1], mounted)
+    L.problems = reach.problems(L.placed, L.start_at[0], L.start_at[1], mounted, falls=L.falls)
     L.challenge = challenge(L)
     L.props["Note"] = "; ".join(L.sections)
     return L

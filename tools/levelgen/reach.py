@@ -220,8 +220,9 @@ class Reach:
         return False
 
 
-def problems(objects, start_x, start_feet, mounted):
-    """What a player would find out of reach: the finish, pick-ups; empty when all is fine."""
+def problems(objects, start_x, start_feet, mounted, falls=()):
+    """What a player would find out of reach: the finish, pick-ups; and holes to the
+    world's bottom other than the falls the level means (x0, x1); empty when all is fine."""
     r = Reach(objects, start_x, start_feet, mounted)
     out = []
     if not r.reached:
@@ -233,7 +234,8 @@ def problems(objects, start_x, start_feet, mounted):
         if not r.touches(f):
             out.append("finish at %d,%d out of reach" % (f["cx"], f["cy"]))
         for a, b in holes(objects, start_x, f["cx"]):
-            out.append("a hole to the world's bottom at %d..%d" % (a, b))
+            if not any(f0 <= a + 1 and b <= f1 + 1 for f0, f1 in falls):
+                out.append("a hole to the world's bottom at %d..%d" % (a, b))
     for o in objects:
         if o["kind"] == "item" and o["collide"] in PICKUPS and not r.touches(o):
             out.append("%s at %d,%d out of reach" % (o["name"], o["cx"], o["cy"]))
