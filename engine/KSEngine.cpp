@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 
 #include <stdlib.h>
@@ -31,6 +32,7 @@
 #include "kit/KitFonts.h"
 #include "kit/KitImages.h"
 #include "kit/KitKeyboard.h"
+#include "kit/KitStateHash.h"
 #include "kit/KitTimer.h"
 #include "KSProfileStore.h"
 #include "kit/Sprites.h"
@@ -84,6 +86,12 @@ TKSEngine::~TKSEngine() = default;
 int TKSEngine::Random(int range) {
   if (range <= 0) return 0;
   return std::uniform_int_distribution<int>(0, range - 1)(RandomGenerator);
+}
+
+void TKSEngine::HashRandomState(TKitStateHash& hash) const {
+  std::ostringstream state;
+  state << RandomGenerator;
+  hash.Add(state.str());
 }
 
 float TKSEngine::RandomFloat() {

@@ -37,6 +37,7 @@ class TPhysicsJoint;
 class TForm1;
 struct TKSPanel;
 struct TKSWindowPlace;
+class TKitStateHash;
 
 // Owning pointer whose deleter is fixed where the object is made, so the engine can own
 // services of every unit without knowing their full types here.
@@ -116,6 +117,8 @@ class TKSEngine {
   // with a fixed seed is reproducible. Random(n) is in 0..n-1 (0 when n <= 0).
   int Random(int range);
   float RandomFloat();  // in [0, 1)
+  // Feeds the generator's whole state into a state hash.
+  void HashRandomState(TKitStateHash& hash) const;
 
   // Folders: the executable's data folder and the save folder (both end without '/').
   const std::string& DataDir() const { return DataFolder; }

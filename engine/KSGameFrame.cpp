@@ -1,6 +1,7 @@
 #include "KSGameFrame.h"
 
 #include "KSEngine.h"
+#include "kit/KitStateHash.h"
 
 TKSGameFrame::TKSGameFrame(TSprite* parent) : TFaderSprite(parent) {
   ::Engine->InTransition = true;
@@ -66,4 +67,9 @@ void TKSGameFrame::DoMove(float delta) {
     default:
       break;
   }
+}
+
+void TKSGameFrame::HashState(TKitStateHash& hash) const {
+  TFaderSprite::HashState(hash);
+  hash.AddAll(WaitTicks, WaitLength, FadeSpeed, TransitionMode, NextCommand, TransitionDone);
 }

@@ -6,6 +6,8 @@
 
 #include "kit/Sprites.h"
 
+class TKitStateHash;
+
 class TKSGameFrame : public TFaderSprite {
  public:
   // Transition modes of StartTransition.
@@ -17,6 +19,7 @@ class TKSGameFrame : public TFaderSprite {
 
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSGameFrame"; }
+  void HashState(TKitStateHash& hash) const override;
 
   // mode 0 fade in, 1 fade out, 2 wait; nextCommand starts when a fade-out or wait ends.
   virtual void StartTransition(std::uint8_t mode, std::uint8_t nextCommand);

@@ -6,6 +6,8 @@
 
 #include "KSSettings.h"
 
+class TKitStateHash;
+
 class TKSProfileStore {
  public:
   virtual ~TKSProfileStore() = default;
@@ -21,6 +23,8 @@ class TKSProfileStore {
   // Saves pretend to succeed and touch no file (a throwaway run without a folder).
   virtual void KeepSavesInMemory() = 0;
 
+  // Feeds every profile, the high scores and the store's run-time fields into a state hash.
+  virtual void HashState(TKitStateHash& hash) const = 0;
   // The engine dump's lines on the profiles, each ending in '\n'.
   virtual std::string DumpLines() const = 0;
   // For the overlay: the selected profile's index, the number of profiles, the game type.

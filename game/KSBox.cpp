@@ -10,6 +10,7 @@
 #include "game/KSLevelTypes.h"
 #include "game/KSMyPlayer.h"
 #include "kit/KitImages.h"
+#include "kit/KitStateHash.h"
 
 namespace {
 
@@ -156,4 +157,10 @@ void TBox::OnMouseLeave() {
   player->PointedCollideType = -1;
   player->PointedFrame = -1;
   player->PointedName.clear();
+}
+
+void TBox::HashState(TKitStateHash& hash) const {
+  TKSBoxPhysics::HashState(hash);
+  hash.AddAll(SpriteType, PhysicsType, CollideType, Mass, Friction, Torque, WorldX, WorldY, Frames, AnimSpeed);
+  hash.AddAll(MoveSpeed, MoveLength, StartX, StartY, LinkName, Lowering, Active);
 }

@@ -6,6 +6,8 @@
 
 #include "game/KSBoxPhysics.h"
 
+class TKitStateHash;
+
 class TBox : public TKSBoxPhysics {
  public:
   explicit TBox(TSprite* parent);
@@ -13,6 +15,7 @@ class TBox : public TKSBoxPhysics {
   void DoMove(float delta) override;
   void DoCollision(TSprite* other) override;
   const char* ClassName() const override { return "TBox"; }
+  void HashState(TKitStateHash& hash) const override;
   void Kill() override;
 
   void OnMouseEnter() override;

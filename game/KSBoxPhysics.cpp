@@ -6,6 +6,7 @@
 #include "kit/KitCanvas.h"
 #include "kit/KitImages.h"
 #include "physics/KSPhysicsWorld.h"
+#include "kit/KitStateHash.h"
 
 namespace {
 
@@ -99,4 +100,9 @@ void TKSBoxPhysics::DrawQuadrangle(const std::array<TKitPoint, 4>& corners, TKit
     const TKitPoint& b = corners[(i + 1) % corners.size()];
     canvas->Line(ScreenX(a.X), ScreenY(a.Y), ScreenX(b.X), ScreenY(b.Y), color, color);
   }
+}
+
+void TKSBoxPhysics::HashState(TKitStateHash& hash) const {
+  TFaderSprite::HashState(hash);
+  hash.AddAll(BodyIndex, SyncRotation, BodyWidth, BodyHeight, FollowBody);
 }

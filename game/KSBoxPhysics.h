@@ -8,6 +8,8 @@
 #include "kit/Sprites.h"
 #include "physics/KSPhysicsBody.h"
 
+class TKitStateHash;
+
 inline constexpr TKitColor OutlineGreen = KitColor(0, 255, 0);
 inline constexpr TKitColor OutlineYellow = KitColor(255, 255, 0);
 inline constexpr TKitColor OutlineRed = KitColor(255, 0, 0);
@@ -26,6 +28,7 @@ class TKSBoxPhysics : public TFaderSprite {
   void DoDraw() override;
   void DoCollision(TSprite* other) override;
   const char* ClassName() const override { return "TKSBoxPhysics"; }
+  void HashState(TKitStateHash& hash) const override;
 
   // Release once: stops following the body, then the sprite is marked dead.
   virtual void Kill();

@@ -1,6 +1,7 @@
 #include "game/KSCameraPlayer.h"
 
 #include "KSEngine.h"
+#include "kit/KitStateHash.h"
 
 TKSCameraPlayerSprite::TKSCameraPlayerSprite(TSprite* parent) : TFaderSprite(parent) {
   X = 0.0f;
@@ -59,4 +60,15 @@ void TKSCameraPlayer::StepVertical() {
     default:
       break;  // hanging and climbing: the owner moves the character
   }
+}
+
+void TKSCameraPlayerSprite::HashState(TKitStateHash& hash) const {
+  TFaderSprite::HashState(hash);
+  hash.AddAll(VerticalSpeed, WorldX, WorldY);
+}
+
+void TKSCameraPlayer::HashState(TKitStateHash& hash) const {
+  TKSCameraPlayerSprite::HashState(hash);
+  hash.AddAll(RiseTicks, Gravity, JumpSpeed, MaxFallSpeed, JumpRequest, VerticalState, RiseGravity, CutGravity,
+              CutFactor, LongRiseTicks, LongRiseGravity, FallGravity, JumpHeld);
 }

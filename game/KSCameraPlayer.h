@@ -5,10 +5,13 @@
 
 #include "kit/Sprites.h"
 
+class TKitStateHash;
+
 class TKSCameraPlayerSprite : public TFaderSprite {
  public:
   explicit TKSCameraPlayerSprite(TSprite* parent);
   const char* ClassName() const override { return "TKSCameraPlayerSprite"; }
+  void HashState(TKitStateHash& hash) const override;
 
 
   float VerticalSpeed = 0.0f;  // pixels per tick, positive downwards
@@ -23,6 +26,7 @@ class TKSCameraPlayer : public TKSCameraPlayerSprite {
   explicit TKSCameraPlayer(TSprite* parent);
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSCameraPlayer"; }
+  void HashState(TKitStateHash& hash) const override;
 
   // A new state; ground and falling start with no vertical speed.
   void SetVerticalState(std::uint8_t state);

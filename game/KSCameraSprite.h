@@ -2,6 +2,8 @@
 // A fading sprite placed by a world position and redrawn relative to the camera.
 #include "kit/Sprites.h"
 
+class TKitStateHash;
+
 class TKSCamera;
 
 class TKSCameraSprite : public TFaderSprite {
@@ -9,6 +11,7 @@ class TKSCameraSprite : public TFaderSprite {
   explicit TKSCameraSprite(TSprite* parent);
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSCameraSprite"; }
+  void HashState(TKitStateHash& hash) const override;
 
 
   float WorldX = 0.0f;

@@ -25,6 +25,7 @@
 #include "kit/KitImages.h"
 #include "particles/KSParticleSimple.h"
 #include "physics/KSPhysicsWorld.h"
+#include "kit/KitStateHash.h"
 
 namespace {
 
@@ -593,4 +594,9 @@ std::uint8_t CommandAfterLoss(int lifes) {
   constexpr std::uint8_t kGameOver = 81;
   constexpr std::uint8_t kStartLevel = 78;
   return lifes < 0 ? kGameOver : kStartLevel;
+}
+
+void TKSGameplay::HashState(TKitStateHash& hash) const {
+  TKSGameFrame::HashState(hash);
+  hash.AddAll(RainMode, BoxNameCount, RoadLength, EndPoint.X, EndPoint.Y, StartPoint.X, StartPoint.Y, BackgroundImage);
 }

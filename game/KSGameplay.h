@@ -9,6 +9,8 @@
 
 #include "KSGameFrame.h"
 
+class TKitStateHash;
+
 class TBox;
 class TKSMyPlayer;
 
@@ -53,6 +55,7 @@ class TKSGameplay : public TKSGameFrame {
   void Kill() override;
   void StartTransition(std::uint8_t mode, std::uint8_t nextCommand) override;
   const char* ClassName() const override { return "TKSGameplay"; }
+  void HashState(TKitStateHash& hash) const override;
 
   // Builds the level of that file aside and adds it only when all of it stands. False,
   // with LoadError naming the file and the fault (also written to standard error), when

@@ -11,6 +11,7 @@
 #include "gui/KSBasicGUI.h"
 #include "kit/KitFonts.h"
 #include "kit/KitImages.h"
+#include "kit/KitStateHash.h"
 
 namespace {
 
@@ -157,4 +158,9 @@ void THud::DoDraw() {
     DrawCentred(*small, std::to_string(profile->BonusAddons + player->StonesCollected), 207.0f, 29.0f, colors.First,
                 colors.Second, opacity);
   }
+}
+
+void THud::HashState(TKitStateHash& hash) const {
+  TSpriteEx::HashState(hash);
+  hash.AddAll(Text, RoadTicks, RoadDuration, ShownScore, ShownEnergy);
 }

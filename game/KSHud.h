@@ -5,6 +5,8 @@
 
 #include "kit/Sprites.h"
 
+class TKitStateHash;
+
 class THud : public TSpriteEx {
  public:
   static constexpr int BonusLevelTicks = 2000;
@@ -16,6 +18,7 @@ class THud : public TSpriteEx {
   void DoMove(float delta) override;
   void DoDraw() override;
   const char* ClassName() const override { return "THud"; }
+  void HashState(TKitStateHash& hash) const override;
 
   // Releases the HUD and its child sprites once.
   void Kill();

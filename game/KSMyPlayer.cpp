@@ -19,6 +19,7 @@
 #include "kit/KitImages.h"
 #include "streams/KSIniFile.h"
 #include "streams/KSPackedStreams.h"
+#include "kit/KitStateHash.h"
 
 namespace {
 
@@ -506,4 +507,18 @@ bool LoadPlayerAnimations() {
 
 TKSMyPlayer* FindPlayer() {
   return ::Engine != nullptr ? FindSpriteAs<TKSMyPlayer>(::Engine->SpriteEngine.get(), PlayerSpriteName) : nullptr;
+}
+
+void TKSMyPlayer::HashState(TKitStateHash& hash) const {
+  TKSCameraPlayer::HashState(hash);
+  for (int kind = 0; kind < PlayerAnimCount; ++kind) {
+    const auto k = static_cast<std::size_t>(kind);
+    hash.AddAll(AnimImage[k], AnimFrames[k], AnimSpeeds[k]);
+  }
+  hash.AddAll(State, WalkSpeed, CrouchSpeed, HangSpeed, SupportLeft, SupportRight, SupportTop, SupportBottom,
+              SupportSpare1, SupportSpare2, BodyLeft, BodyTop, BodyRight, BodyBottom, FeetY);
+  hash.AddAll(HorseshoeActive, HorseshoeTicks, HorseshoeDuration, Blinking, BlinkTicks, BlinkDuration, Poisoned,
+              PoisonTicks, InDarkWater, DarkTicks, LevelShade.R, LevelShade.G, LevelShade.B);
+  hash.AddAll(Score, LivesCollected, Energy, StonesCollected, DustX, MouseCommand, MouseHold, MouseTarget.X,
+              MouseTarget.Y, PointedSpriteType, PointedCollideType, PointedFrame, PointedName, TargetName);
 }

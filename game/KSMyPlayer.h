@@ -10,6 +10,8 @@
 #include "game/KSPlayerStates.h"
 #include "kit/KitTypes.h"
 
+class TKitStateHash;
+
 class TKitKeyboard;
 
 // Effect timers and speeds of the hero.
@@ -51,6 +53,7 @@ class TKSMyPlayer : public TKSCameraPlayer {
   explicit TKSMyPlayer(TSprite* parent);
   ~TKSMyPlayer() override;
   const char* ClassName() const override { return "TKSMyPlayer"; }
+  void HashState(TKitStateHash& hash) const override;
 
   // The per-tick update.
   void DoMove(float delta) override;

@@ -24,6 +24,7 @@
 #include "sound/KSSoundEngine.h"
 #include "streams/KSIniFile.h"
 #include "streams/KSPackedStreams.h"
+#include "kit/KitStateHash.h"
 
 namespace {
 
@@ -618,6 +619,17 @@ std::string TKSProfiles::DumpLines() const {
              std::to_string(p->Lifes) + '\n';
   }
   return lines;
+}
+
+void TKSProfiles::HashState(TKitStateHash& hash) const {
+  hash.AddAll(ActualProfile, ProfilesCount, GameType, Options);
+  for (int i = 0; i < ProfilesCount && i < static_cast<int>(Items.size()); ++i) {
+    const TProfile& p = Items[static_cast<std::size_t>(i)];
+    hash.AddAll(p.Name, p.UnKey, p.Points, p.Lifes, p.Continue, p.Tutorial, p.TutorialBonus, p.Progress, p.Level,
+                p.LevelFlag, p.BonusAddons);
+    for (bool won : p.Trophy.Won) hash.Add(won);
+  }
+  for (const THighScore& score : HighScores) hash.AddAll(score.Name, score.Points);
 }
 
 TKSProfiles* GameProfiles(const TKSEngine& engine) { return static_cast<TKSProfiles*>(engine.Profiles.get()); }

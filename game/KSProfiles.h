@@ -155,6 +155,7 @@ class TKSProfiles : public TKSProfileStore {
   void StartAtStep(int step) override;
   void KeepSavesInMemory() override;
   std::string DumpLines() const override;
+  void HashState(TKitStateHash& hash) const override;
   int SelectedIndex() const override { return ActualProfile; }
   int Count() const override { return ProfilesCount; }
   int CurrentGameType() const override { return GameType; }

@@ -14,6 +14,7 @@
 #include "kit/KitCanvas.h"
 #include "kit/KitImages.h"
 #include "particles/KSParticleLabelStretch.h"
+#include "kit/KitStateHash.h"
 
 namespace {
 
@@ -268,4 +269,14 @@ void TKSMyWeapon::HitSwitch(TBox& box) {
   SpawnButtonStars(box.WorldX, box.WorldY);
   PlayGameSound("player_button.wav");
   box.Active = false;
+}
+
+void TKSMyWeaponBody::HashState(TKitStateHash& hash) const {
+  TKSBoxPhysics::HashState(hash);
+  hash.AddAll(SwingTicks, AttackVariant);
+}
+
+void TKSMyWeapon::HashState(TKitStateHash& hash) const {
+  TSpriteEx::HashState(hash);
+  hash.AddAll(Reach, KillWindow, Kills, KillWindowTicks, Armed);
 }

@@ -6,6 +6,8 @@
 #include "game/KSBoxPhysics.h"
 #include "kit/Sprites.h"
 
+class TKitStateHash;
+
 class TBox;
 
 // Size and physics of the weapon body.
@@ -20,6 +22,7 @@ class TKSMyWeaponBody : public TKSBoxPhysics {
   explicit TKSMyWeaponBody(TSprite* parent);
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TKSMyWeaponBody"; }
+  void HashState(TKitStateHash& hash) const override;
 
   int SwingTicks = 0;
   bool AttackVariant = false;  // the hero chose Attack1
@@ -39,6 +42,7 @@ class TKSMyWeapon : public TSpriteEx {
   void DoDraw() override;
   void DoCollision(TSprite* other) override;
   const char* ClassName() const override { return "TKSMyWeapon"; }
+  void HashState(TKitStateHash& hash) const override;
 
 
   int Reach = 0;

@@ -1,4 +1,5 @@
 #include "kit/Sprites.h"
+#include "kit/KitStateHash.h"
 
 #include "kit/Collision.h"
 #include "kit/KitCanvas.h"
@@ -969,4 +970,30 @@ void TSpriteEngine::DispatchMouseWheel(int delta) {
   const TBusyScope busy(FBusyDepth);
   for (TSpriteEx* sprite : HoverTargets())
     if (!sprite->FDead && sprite->MouseInside) sprite->OnMouseWheel(delta);
+}
+
+void TSprite::HashState(TKitStateHash& hash) const {
+  hash.AddAll(Name, ClassName(), X, Y, Z, Width, Height, Visible, Moved, ImageName, PatternIndex, Alive,
+              CollideEnabled, CollideMode);
+}
+
+void TSpriteEx::HashState(TKitStateHash& hash) const {
+  TSprite::HashState(hash);
+  hash.AddAll(MirrorX, MirrorY, Red, Green, Blue, Alpha, Angle, ScaleX, ScaleY, DrawMode, Group, Selected);
+}
+
+void TAnimatedSprite::HashState(TKitStateHash& hash) const {
+  TSpriteEx::HashState(hash);
+  hash.AddAll(AnimStart, AnimCount, AnimSpeed, AnimPos, AnimLooped, AnimPlayMode, AnimEnded, DoAnimate, FReturning);
+}
+
+void TFaderSprite::HashState(TKitStateHash& hash) const {
+  TAnimatedSprite::HashState(hash);
+  hash.AddAll(FaderSpeed, FaderPos, FadeActive, FadeFinished, FaderFinishTicks);
+}
+
+void TPathSprite::HashState(TKitStateHash& hash) const {
+  TFaderSprite::HashState(hash);
+  hash.AddAll(PathIndex, PathProgress, PathSpeed, PathLooped, PathMoving, static_cast<int>(Path.size()));
+  for (const TKitPoint& point : Path) hash.AddAll(point.X, point.Y);
 }

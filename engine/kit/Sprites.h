@@ -25,6 +25,7 @@
 #include <vector>
 
 class TKitCanvas;
+class TKitStateHash;
 class TKitImage;
 class TKitImages;
 class TSpriteEngine;
@@ -98,6 +99,9 @@ public:
 
   // The class name shown in error messages; every class gives its own.
   virtual const char* ClassName() const { return "TSprite"; }
+  // Feeds what decides the sprite's future into the run's state hash; classes with
+  // gameplay fields of their own add them after their base's.
+  virtual void HashState(TKitStateHash& hash) const;
 
   // DoMove, then the children's Move (children created during the step wait for
   // the next one). Nothing happens while dead or while Moved is false.
@@ -209,6 +213,7 @@ public:
   void Assign(const TSprite& source) override;
   TKitRect DrawBounds() const override;
   const char* ClassName() const override { return "TSpriteEx"; }
+  void HashState(TKitStateHash& hash) const override;
 
   // --- virtual operations after TSprite's, in slot order ---
   virtual void SetRed(int value);    // clamped to 0..255
@@ -279,6 +284,7 @@ public:
   void DoMove(float delta) override;
   void Assign(const TSprite& source) override;
   const char* ClassName() const override { return "TAnimatedSprite"; }
+  void HashState(TKitStateHash& hash) const override;
 
   // When the animation (re)starts at its first pattern: SetAnim outside the current
   // range, and a looped animation starting over (after OnAnimEnd).
@@ -321,6 +327,7 @@ public:
   void DoMove(float delta) override;
   void Assign(const TSprite& source) override;
   const char* ClassName() const override { return "TFaderSprite"; }
+  void HashState(TKitStateHash& hash) const override;
 
   // speed: percent of the fade per move, clamped to 0..100.
   void Fade(TKitColor from, TKitColor to, float speed);
@@ -350,6 +357,7 @@ public:
   void DoMove(float delta) override;
   void Assign(const TSprite& source) override;
   const char* ClassName() const override { return "TPathSprite"; }
+  void HashState(TKitStateHash& hash) const override;
 
   void AddPathPoint(float x, float y);
   // No points, PathIndex 0, PathProgress 0.

@@ -42,6 +42,11 @@ std::optional<TEngineDump> ReadEngineDump(const fs::path& path) {
     words >> word;
     if (word == "frame") {
       words >> dump.Frame;
+    } else if (word == "hash") {
+      words >> dump.Hash;
+    } else if (word == "progress") {
+      std::string points;
+      words >> dump.Progress;
     } else if (word == "command") {
       std::string tick, done;
       int doneValue = 0;

@@ -24,6 +24,7 @@ struct TDumpSprite {
 // One --dump file.
 struct TEngineDump {
   std::int64_t Frame = -1;
+  std::string Hash;  // the state hash, 16 hex digits
   int Command = -1;
   int Tick = -1;
   bool Done = false;
@@ -32,6 +33,7 @@ struct TEngineDump {
   int ProfilesCount = -1;
   int ActualProfile = -2;
   std::string ProfileName;  // empty when there is no current profile
+  int Progress = -1;        // the current profile's step
   std::vector<TDumpSprite> Sprites;
 
   const TDumpSprite* Find(const std::string& name) const;
