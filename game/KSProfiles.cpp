@@ -622,7 +622,7 @@ std::string TKSProfiles::DumpLines() const {
 }
 
 void TKSProfiles::HashState(TKitStateHash& hash) const {
-  hash.AddAll(ActualProfile, ProfilesCount, GameType, Options);
+  hash.AddAll(ActualProfile, ProfilesCount, GameType);
   for (int i = 0; i < ProfilesCount && i < static_cast<int>(Items.size()); ++i) {
     const TProfile& p = Items[static_cast<std::size_t>(i)];
     hash.AddAll(p.Name, p.UnKey, p.Points, p.Lifes, p.Continue, p.Tutorial, p.TutorialBonus, p.Progress, p.Level,
