@@ -34,6 +34,8 @@ TKSBoxPhysics::TKSBoxPhysics(TSprite* parent) : TFaderSprite(parent) {
 void TKSBoxPhysics::Kill() {
   if (!Alive) return;
   FollowBody = false;
+  if (Body()) ::Engine->World->RemoveBody(BodyIndex);
+  BodyIndex = NoBodyIndex;
   TSprite::Kill();
 }
 

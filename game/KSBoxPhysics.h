@@ -19,6 +19,9 @@ inline constexpr TKitColor OutlineCyan = KitColor(0, 255, 255);
 // (radians), clockwise from the top left when the angle is 0.
 std::array<TKitPoint, 4> BoxCorners(float x, float y, float angle, float width, float height);
 
+// The BodyIndex of a sprite that owns no body.
+inline constexpr int NoBodyIndex = -1;
+
 class TKSBoxPhysics : public TFaderSprite {
  public:
   explicit TKSBoxPhysics(TSprite* parent);
@@ -30,7 +33,8 @@ class TKSBoxPhysics : public TFaderSprite {
   const char* ClassName() const override { return "TKSBoxPhysics"; }
   void HashState(TKitStateHash& hash) const override;
 
-  // Release once: stops following the body, then the sprite is marked dead.
+  // Release once: stops following the body and takes it out of the engine's world, so it
+  // is no invisible obstacle afterwards, then the sprite is marked dead.
   virtual void Kill();
 
   // Makes the body (immovable when mass is 0) at the sprite's position and angle and adds
@@ -44,7 +48,7 @@ class TKSBoxPhysics : public TFaderSprite {
   // Its body in the engine's world; nullptr when the world does not hold BodyIndex.
   IPhysicsBody Body() const;
 
-  int BodyIndex = 0;
+  int BodyIndex = NoBodyIndex;
   bool SyncRotation = true;
   int BodyWidth = 0;
   int BodyHeight = 0;

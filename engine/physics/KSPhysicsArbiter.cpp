@@ -218,6 +218,22 @@ void TPhysicsArbiterList::RemoveUnstamped(std::uint32_t Stamp) {
   }
 }
 
+void TPhysicsArbiterList::RemoveAllOf(const TPhysicsBody* Body) {
+  for (int bucket = NextOccupiedBucket(-1); bucket < BucketCount; bucket = NextOccupiedBucket(bucket)) {
+    IPhysicsArbiter* link = &FBuckets[static_cast<std::size_t>(bucket)];
+    const IPhysicsArbiter* previous = nullptr;
+    while (*link) {
+      const TPhysicsArbiter& a = **link;
+      if (a.FBody1.get() == Body || a.FBody2.get() == Body) {
+        Unlink(bucket, link, previous);
+      } else {
+        previous = link;
+        link = &(*link)->FNext;
+      }
+    }
+  }
+}
+
 IPhysicsArbiter TPhysicsArbiterList::First() {
   FCursorIndex = -1;
   FCursorCurrent = nullptr;

@@ -107,6 +107,8 @@ class TPhysicsArbiterList {
   // Drops, in one walk over the table, every arbiter the pair pass would have tested
   // whose stamp is not Stamp: both bodies listed and at least one of them movable.
   void RemoveUnstamped(std::uint32_t Stamp);
+  // Drops every arbiter of the body, in one walk over the table.
+  void RemoveAllOf(const TPhysicsBody* Body);
   // Takes *Link out of Bucket's chain; Previous is the arbiter before it, if any.
   void Unlink(int Bucket, IPhysicsArbiter* Link, const IPhysicsArbiter* Previous);
 

@@ -57,6 +57,10 @@ class TPhysicsBody {
   // the body is in no list.
   std::uint32_t AddressKey() const { return FSerial << 4; }
   bool Listed() const { return FSerial != 0; }
+  // Taken out of its world: it keeps its index and serial there but no longer moves,
+  // touches or pulls on anything.
+  bool Removed() const { return FRemoved; }
+  bool InWorld() const { return Listed() && !FRemoved; }
 
  private:
   friend class TPhysicsBodyList;
@@ -77,6 +81,7 @@ class TPhysicsBody {
   float FInertia = 0.0f;
   float FInvInertia = 0.0f;
   std::uint32_t FSerial = 0;
+  bool FRemoved = false;
 };
 
 // Applies the impulse to body 2 and its opposite to body 1, at the offsets r1 and r2 from

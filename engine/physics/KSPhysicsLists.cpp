@@ -9,8 +9,18 @@ int TPhysicsBodyList::Add(IPhysicsBody Item) {
   return Append(std::move(Item));
 }
 
+bool TPhysicsBodyList::MarkRemoved(int Index) {
+  TPhysicsBody& body = *Get(Index);
+  if (body.FRemoved) return false;
+  body.FRemoved = true;
+  return true;
+}
+
 void TPhysicsBodyList::Clear() {
-  for (const IPhysicsBody& body : FItems) body->FSerial = 0;
+  for (const IPhysicsBody& body : FItems) {
+    body->FSerial = 0;
+    body->FRemoved = false;
+  }
   FItems.clear();
   FLastSerial = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The world's ordered lists of bodies and joints. An entry's index is its place in
-// insertion order; entries are never removed one by one, only all at once.
+// insertion order; entries leave the lists only all at once. A body taken out one by one
+// stays in its place, marked removed, so every other index keeps pointing where it did.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -43,6 +44,9 @@ class TPhysicsBodyList : public TPhysicsHandleList<IPhysicsBody> {
   // Gives the body the next serial, which orders and hashes its pairs. A body can be in
   // one list at a time: a second entry would be tested against itself.
   int Add(IPhysicsBody Item);
+  // Marks the body at Index removed; false when it already was. Throws std::out_of_range
+  // for an index the list does not hold.
+  bool MarkRemoved(int Index);
   void Clear();
 
  private:

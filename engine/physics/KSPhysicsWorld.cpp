@@ -23,13 +23,29 @@ void TPhysicsWorld::Clear() {
   FBodies->Clear();
 }
 
+void TPhysicsWorld::RemoveBody(int Index) {
+  if (!FBodies->MarkRemoved(Index)) return;
+  FArbiters->RemoveAllOf(FBodies->Get(Index).get());
+}
+
+namespace {
+
+bool JoinsBodiesInWorld(const TPhysicsJoint& Joint) {
+  return !Joint.Body1()->Removed() && !Joint.Body2()->Removed();
+}
+
+}  // namespace
+
 void TPhysicsWorld::BroadPhase() {
   const std::vector<IPhysicsBody>& bodies = FBodies->Items();
   const std::size_t n = bodies.size();
   FEntries.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const TPhysicsBody& b = *bodies[i];
-    FEntries[i] = {TBoxShape::Of(b), b.AddressKey(), b.InvMass() != 0.0f};
+    // A removed body counts as immovable, so the pair search passes over its pairs with
+    // other immovable bodies at once; the pair pass skips the rest.
+    const bool inWorld = !b.Removed();
+    FEntries[i] = {TBoxShape::Of(b), b.AddressKey(), inWorld && b.InvMass() != 0.0f, inWorld};
   }
   if (FPairSearch == TPairSearch::AllPairs) {
     TestAllPairs();
@@ -71,6 +87,7 @@ void TPhysicsWorld::TestAllPairs() {
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
       if (!FEntries[i].Movable && !FEntries[j].Movable) continue;
+      if (!FEntries[i].InWorld || !FEntries[j].InWorld) continue;
       UpdatePair(i, j, scratch, true);
     }
   }
@@ -83,7 +100,10 @@ void TPhysicsWorld::SweepPairs() {
   // Adding in the all-pairs order puts every new arbiter at the same place of its chain.
   ++FPassStamp;
   TContactPair scratch{};
-  for (const TBodyPair& pair : FPairs) UpdatePair(pair.First, pair.Second, scratch, false);
+  for (const TBodyPair& pair : FPairs) {
+    if (!FEntries[pair.First].InWorld || !FEntries[pair.Second].InWorld) continue;
+    UpdatePair(pair.First, pair.Second, scratch, false);
+  }
   // Every other pair the all-pairs pass would have tested has no contact now.
   FArbiters->RemoveUnstamped(FPassStamp);
 }
@@ -95,7 +115,7 @@ void TPhysicsWorld::Step(float Dt) {
   const std::vector<IPhysicsBody>& bodies = FBodies->Items();
   for (const IPhysicsBody& handle : bodies) {
     TPhysicsBody& b = *handle;
-    if (b.InvMass() == 0.0f) continue;
+    if (b.InvMass() == 0.0f || b.Removed()) continue;
     b.VelocityRef() += Dt * (FGravity + b.InvMass() * b.Force());
     b.SetAngularVelocity(b.AngularVelocity() + Dt * b.InvInertia() * b.Torque());
     b.SetBiasVelocity({0.0f, 0.0f});
@@ -104,15 +124,20 @@ void TPhysicsWorld::Step(float Dt) {
 
   const std::vector<IPhysicsJoint>& joints = FJoints->Items();
   FArbiters->ForEach([invDt](TPhysicsArbiter& a) { a.PreStep(invDt); });
-  for (const IPhysicsJoint& joint : joints) joint->PreStep(invDt);
+  for (const IPhysicsJoint& joint : joints) {
+    if (JoinsBodiesInWorld(*joint)) joint->PreStep(invDt);
+  }
 
   for (int i = 0; i < FIterations; ++i) {
     FArbiters->ForEach([](TPhysicsArbiter& a) { a.ApplyImpulse(); });
-    for (const IPhysicsJoint& joint : joints) joint->ApplyImpulse();
+    for (const IPhysicsJoint& joint : joints) {
+      if (JoinsBodiesInWorld(*joint)) joint->ApplyImpulse();
+    }
   }
 
   for (const IPhysicsBody& handle : bodies) {
     TPhysicsBody& b = *handle;
+    if (b.Removed()) continue;
     b.PositionRef() += Dt * (b.Velocity() + b.BiasVelocity());
     b.SetRotation(b.Rotation() + Dt * (b.AngularVelocity() + b.BiasAngularVelocity()));
     b.SetForce({0.0f, 0.0f});

@@ -45,6 +45,11 @@ class TPhysicsWorld {
 
   int AddBody(IPhysicsBody Body) { return FBodies->Add(std::move(Body)); }
   int AddJoint(IPhysicsJoint Joint) { return FJoints->Add(std::move(Joint)); }
+  // Takes the body at Index out: its arbiters go, and it no longer enters pairs, joints or
+  // integration. It keeps its place in the list, so every index stays valid and the
+  // remaining pairs are solved in the order they were. Taking it out twice does nothing;
+  // throws std::out_of_range for an index the world does not hold.
+  void RemoveBody(int Index);
   // Drops every arbiter, joint and body the world holds.
   void Clear();
   void Step(float Dt);
@@ -71,6 +76,7 @@ class TPhysicsWorld {
     TBoxShape Shape;
     std::uint32_t Key = 0;
     bool Movable = false;
+    bool InWorld = false;
   };
   std::vector<TPairEntry> FEntries;
   std::vector<TPairBounds> FBounds;

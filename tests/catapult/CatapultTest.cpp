@@ -23,6 +23,7 @@
 #include "game/KSLevelTypes.h"
 #include "game/KSProfiles.h"
 #include "kit/KitImages.h"
+#include "physics/KSPhysicsWorld.h"
 #include "streams/KSPackedStreams.h"
 
 namespace fs = std::filesystem;
@@ -220,6 +221,32 @@ TEST(StoneHits, DormantObjectStartsFallingFromItsPlace) {
   game.Ball().DoCollision(&box);
   EXPECT_TRUE(box.FollowBody);
   EXPECT_FLOAT_EQ(box.Body()->Position().x, 600.0f);
+}
+
+TEST(StoneHits, KnockedOffPhysicsCoinLeavesNoObstacleBehind) {
+  TStageGame game(5);
+  game.Open({{"c", SpriteKind::Physics, CollideKind::Coin100, 600, 300}, kFarCoin});
+  TBox& coin = *game.Box("c");
+  const IPhysicsBody coinBody = coin.Body();
+  ASSERT_NE(coinBody, nullptr);
+  const int bodies = game.Game.Engine().World->Bodies()->Count();
+  game.Throw();
+  game.Ball().DoCollision(&coin);
+  ASSERT_TRUE(coin.IsDead());
+  EXPECT_TRUE(coinBody->Removed());
+  EXPECT_EQ(game.Game.Engine().World->Bodies()->Count(), bodies);
+
+  // A stone dropped onto the coin's place falls on through it.
+  const IPhysicsBody stone = game.Ball().Body();
+  ASSERT_NE(stone, nullptr);
+  stone->SetPosition({600.0f, 240.0f});
+  stone->SetVelocity({0.0f, 3.0f});
+  stone->SetRotation(0.0f);
+  stone->SetAngularVelocity(0.0f);
+  game.Game.RunFrames(30);
+  const float coinBottom = 300.0f + 40.0f / 2.0f;
+  EXPECT_GT(stone->Position().y, coinBottom + stone->Size().y / 2.0f);
+  EXPECT_NEAR(stone->Position().x, 600.0f, 1.0f);
 }
 
 // ---- power and steering
