@@ -23,7 +23,7 @@ struct PhysicsRemoveBody : ::testing::TestWithParam<TPairSearch> {
   }
 };
 
-void Run(TPhysicsWorld& world, int steps) {
+void StepTimes(TPhysicsWorld& world, int steps) {
   for (int i = 0; i < steps; ++i) world.Step(GameStepDelta);
 }
 
@@ -44,7 +44,7 @@ TEST_P(PhysicsRemoveBody, BoxFallsThroughARemovedFloorThatStaysListedAndStill) {
   const IPhysicsWorld world = NewWorld();
   const IPhysicsBody floor = AddFloor(*world);
   const IPhysicsBody box = AddBox(*world, {0.0f, -20.0f});
-  Run(*world, SettleSteps);
+  StepTimes(*world, SettleSteps);
   ASSERT_NE(world->Arbiters()->Find(floor, box), nullptr);
   const float restingY = box->Position().y;
   ASSERT_LT(restingY, 0.0f);
@@ -55,7 +55,7 @@ TEST_P(PhysicsRemoveBody, BoxFallsThroughARemovedFloorThatStaysListedAndStill) {
   EXPECT_THROW(world->RemoveBody(2), std::out_of_range);
   EXPECT_THROW(world->RemoveBody(-1), std::out_of_range);
 
-  Run(*world, SettleSteps);
+  StepTimes(*world, SettleSteps);
   EXPECT_GT(box->Position().y, 100.0f) << "the box still stands on the removed floor";
   EXPECT_EQ(world->Arbiters()->Count(), 0);
   ASSERT_EQ(world->Bodies()->Count(), 2);
@@ -84,19 +84,20 @@ TEST_P(PhysicsRemoveBody, OtherBodiesStepToTheBitsOfAWorldThatNeverHadIt) {
   const IPhysicsWorld with = build(true, &coin);
   const IPhysicsWorld without = build(false, nullptr);
 
-  Run(*with, RemoveAt);
+  StepTimes(*with, RemoveAt);
   ASSERT_NE(with->Arbiters()->Find(with->Bodies()->Get(0), coin), nullptr);
   const TVector2 coinAtRemoval = coin->Position();
   with->RemoveBody(with->Bodies()->Count() - 1);
-  Run(*with, TotalSteps - RemoveAt);
-  Run(*without, TotalSteps);
+  StepTimes(*with, TotalSteps - RemoveAt);
+  StepTimes(*without, TotalSteps);
 
   std::vector<IPhysicsBody> others = with->Bodies()->Items();
   others.pop_back();
   EXPECT_EQ(Bits(others), Bits(without->Bodies()->Items()));
   EXPECT_EQ(with->Arbiters()->Count(), without->Arbiters()->Count());
-  // The falling box went down to the floor, through where the coin was.
-  EXPECT_GT(others.back()->Position().y, coinPlace.y);
+  // The falling box went down to the floor (its centre half a box above it), through
+  // where the coin was: on the coin it would stand 20 pixels higher.
+  EXPECT_NEAR(others.back()->Position().y, -18.0f, 1.0f);
   EXPECT_EQ(coin->Position().x, coinAtRemoval.x);
   EXPECT_EQ(coin->Position().y, coinAtRemoval.y);
 }
@@ -108,16 +109,16 @@ TEST_P(PhysicsRemoveBody, JointToARemovedBodyHoldsNothing) {
   world->AddBody(hook);
   const IPhysicsBody weight = AddBox(*world, {0.0f, -150.0f}, {20.0f, 20.0f});
   world->AddJoint(TPhysicsJoint::Create(hook, weight, hook->Position()));
-  Run(*world, SettleSteps);
+  StepTimes(*world, SettleSteps);
   const float hangingY = weight->Position().y;
   ASSERT_LT(hangingY, -140.0f) << "the joint should hold the weight below its hook";
 
   world->RemoveBody(0);
   const TVector2 velocity = weight->Velocity();
-  Run(*world, 1);
+  StepTimes(*world, 1);
   // Free fall: gravity alone changes the velocity.
   EXPECT_FLOAT_EQ(weight->Velocity().y, velocity.y + GameGravity.y * GameStepDelta);
-  Run(*world, SettleSteps);
+  StepTimes(*world, SettleSteps);
   EXPECT_GT(weight->Position().y, hangingY + 100.0f);
 }
 
