@@ -243,6 +243,7 @@ TEST(StoneHits, KnockedOffPhysicsCoinLeavesNoObstacleBehind) {
   stone->SetVelocity({0.0f, 3.0f});
   stone->SetRotation(0.0f);
   stone->SetAngularVelocity(0.0f);
+  stone->SetForce({0.0f, 0.0f});  // the throw's push, not yet spent
   game.Game.RunFrames(30);
   const float coinBottom = 300.0f + 40.0f / 2.0f;
   EXPECT_GT(stone->Position().y, coinBottom + stone->Size().y / 2.0f);

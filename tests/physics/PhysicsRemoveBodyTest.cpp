@@ -123,6 +123,6 @@ TEST_P(PhysicsRemoveBody, JointToARemovedBodyHoldsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, PhysicsRemoveBody, ::testing::Values(TPairSearch::Sweep, TPairSearch::AllPairs),
-                         [](const ::testing::TestParamInfo<TPairSearch>& info) {
-                           return info.param == TPairSearch::Sweep ? std::string("Sweep") : std::string("AllPairs");
+                         [](const ::testing::TestParamInfo<TPairSearch>& search) {
+                           return search.param == TPairSearch::Sweep ? std::string("Sweep") : std::string("AllPairs");
                          });
