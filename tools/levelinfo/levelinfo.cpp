@@ -1,9 +1,12 @@
 // levelinfo FILE...: prints a summary of each level container; exit status 1 when one
 // of them is refused (its message on standard error), 2 for a usage error.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <regex>
 #include <string>
 
+#include "game/KSJourney.h"
 #include "game/KSLevelFile.h"
 
 namespace {
@@ -14,7 +17,20 @@ constexpr int kExitUsage = 2;
 const char* const kUsage =
     "usage: levelinfo FILE...\n"
     "  Reads each level container (packed-stream file holding map.ini) as the game does and\n"
-    "  prints its objects by SpriteType, joints, links, start and end point and road length.\n";
+    "  prints its objects by SpriteType, joints, links, start and end point and road length.\n"
+    "  A journey's file (level1-<step>.ksc) is read with its step's rules: a catapult step as a\n"
+    "  stage, every other step as a platform level; --stage reads the files after it as stages.\n";
+
+// The rules of the step a journey file belongs to; platform rules for any other name.
+TLevelRules RulesOf(const std::string& path, bool forceStage) {
+  if (forceStage) return TLevelRules::CatapultStage;
+  static const std::regex journeyFile(R"(level1-([0-9]{1,2})\.ksc)");
+  std::smatch match;
+  const std::string name = std::filesystem::path(path).filename().string();
+  if (std::regex_match(name, match, journeyFile) && LevelKind(std::stoi(match[1].str())) == StepCatapult)
+    return TLevelRules::CatapultStage;
+  return TLevelRules::Platform;
+}
 
 }  // namespace
 
@@ -24,14 +40,19 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   int status = 0;
+  bool stages = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
     }
+    if (arg == "--stage") {
+      stages = true;
+      continue;
+    }
     try {
-      const TLevelFile level = ReadLevelFile(arg);
+      const TLevelFile level = ReadLevelFile(arg, RulesOf(arg, stages));
       std::cout << FormatLevelSummary(level, arg);
     } catch (const ELevelFile& error) {
       std::cerr << "levelinfo: " << error.what() << "\n";
