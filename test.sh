@@ -13,7 +13,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   shift
   build_dir=build-sanitize
   cmake_args+=(-DSENTINEL_SANITIZE=ON -DSENTINEL_BUILD_BENCH=OFF)
-  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  # Quiet about the suppressions it used: scenario tests read the game's standard error.
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
