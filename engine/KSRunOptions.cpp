@@ -84,6 +84,8 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
         break;
       }
       o.StepOnFoot = onFoot;
+    } else if (arg == "--autoplay") {
+      o.Autoplay = true;
     } else if (arg == "--screenshot" || arg == "--dump") {
       if (!value(v)) break;
       TKSFrameFile ff;
@@ -100,6 +102,7 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
   if (result.Error.empty() && o.StepOnFoot && o.Step == 0) {
     result.Error = std::string(*o.StepOnFoot ? "--on-foot" : "--mounted") + " needs --step";
   }
+  if (result.Error.empty() && o.Autoplay && o.Step == 0) result.Error = "--autoplay needs --step";
   return result;
 }
 
@@ -126,5 +129,7 @@ std::string RunOptionsHelp(const std::string& program) {
          "  --step N               play step N (1..98) with a throwaway profile: loading screen,\n"
          "                         map, then the step; saves go to a temporary folder unless\n"
          "                         --save-dir is given\n"
-         "  --on-foot, --mounted   with --step: the hero starts on foot or on his horse\n";
+         "  --on-foot, --mounted   with --step: the hero starts on foot or on his horse\n"
+         "  --autoplay             with --step: a player program plays the step with the mouse\n"
+         "                         and ends the run when it is won or given up (see --record)\n";
 }

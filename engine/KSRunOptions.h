@@ -27,6 +27,8 @@ struct TKSRunOptions {
   int Step = 0;
   // The hero's mount at the start of a --step level, when given.
   std::optional<bool> StepOnFoot;
+  // With --step: a player program plays the step through pointer moves and clicks.
+  bool Autoplay = false;
   bool ShowHelp = false;
   bool ShowVersion = false;
 };

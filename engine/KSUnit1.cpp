@@ -116,6 +116,7 @@ TForm1::TForm1(TKSRunOptions options, TKSGameInstaller installer)
 }
 
 TForm1::~TForm1() {
+  InputSource.reset();
   EngineInstance.reset();
   for (SDL_Cursor* c : Cursors) SDL_FreeCursor(c);
   if (Window) SDL_DestroyWindow(Window);
@@ -150,6 +151,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormDestroy() {
+  InputSource.reset();
   if (!EngineInstance) return;
   Engine->Shutdown();
   EngineInstance.reset();
@@ -166,6 +168,12 @@ bool TForm1::Step() {
   PumpEvents();
   if (Script) {
     for (const TKSScriptEvent& e : Script->TakeFrame(engine.FrameCount + 1)) ApplyScriptEvent(e);
+  }
+  if (InputSource) {
+    for (const TKSScriptEvent& e : InputSource->FrameInput(engine.FrameCount + 1)) {
+      ApplyScriptEvent(e);
+      Record(e);
+    }
   }
   if (engine.Device) engine.Device->SetPaints(RunOptions.PaintEveryFrame || ScreenshotDue(engine.FrameCount + 1));
   try {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "KSInput.h"
+#include "KSInputSource.h"
 #include "KSRunOptions.h"
 #include "KSScript.h"
 #include "KSWindowFit.h"
@@ -93,6 +94,8 @@ class TForm1 {
   void FormCreate();   // creates the engine and runs start-up
   bool Step();         // input, script, one timer idle pass, frame outputs; false once the loop should end
   void FormDestroy();  // shutdown, then frees the engine
+  // A player program whose input joins the window's from now on (the game installs it).
+  void SetInputSource(std::unique_ptr<TKSInputSource> source) { InputSource = std::move(source); }
   // Applies one input action now, as a script would.
   void Inject(const TKSScriptEvent& event) { ApplyScriptEvent(event); }
 
@@ -128,6 +131,7 @@ class TForm1 {
   std::unique_ptr<TKSEngine> EngineInstance;
   std::unique_ptr<TKSScriptPlayer> Script;
   std::unique_ptr<TKSScriptRecorder> Recorder;
+  std::unique_ptr<TKSInputSource> InputSource;
   std::vector<SDL_Cursor*> Cursors;
   std::int64_t LastOutputFrame = -1;
   // Modifier keys a script holds down, as SDL's modifier mask.

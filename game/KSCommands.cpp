@@ -17,6 +17,7 @@
 #include "KSSplash.h"
 #include "KSUnit1.h"
 #include "KSUtils.h"
+#include "game/KSAutoplay.h"
 #include "game/KSBall.h"
 #include "game/KSBonusStatistics.h"
 #include "game/KSGameBonus.h"
@@ -1138,6 +1139,7 @@ void InstallGame(TKSEngine& engine) {
   engine.InstallProfileStore(MakeEngineProfiles);
   engine.InstallScreens(MakeGuiScreens);
   engine.InstallCommands(MakeGameCommands(engine));
+  if (engine.Options.Autoplay) engine.Form.SetInputSource(MakeAutoplayer(engine));
 }
 
 void SpawnMagicDust() {
