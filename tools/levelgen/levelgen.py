@@ -1228,14 +1228,15 @@ def build_bonus(step, index, pieces, gids):
     B.rect("physics", 400, floor + 10, 800, 20, ImageName="nil.level", Mass=0, Friction=6)
     for wx in (20, 780):
         B.piece("wall_200", wx, floor - 100, CollideType=2)
-    B.point("start", 400, floor - HERO_HALF - 10, Z=HERO_Z)
+    shapes = index % 4
+    # the trampoline of shape 2 stands in the middle: the hero starts beside it, not on it
+    B.point("start", 270 if shapes == 2 else 400, floor - HERO_HALF - 10, Z=HERO_Z)
     angle = 12 + (index * 5) % 14
     height = 160 + (index * 37) % 120
     notes = ["ramps at %d degrees, %d px up" % (angle, floor - height)]
     for side in (-1, 1):
         cx = 400 + side * 250
         B.piece("obj_plank_300.level", cx, height, kind="physics", rotation=-side * angle, Mass=0, Friction=2)
-    shapes = index % 4
     if shapes == 0:
         B.piece("platform_300", 400, floor - 140 + 18)
         B.rect("physics", 400, floor - 140 + 4, 300, 8, ImageName="nil.level", Mass=0, Friction=6)
