@@ -9,16 +9,12 @@ cd "$(dirname "$0")"
 
 build_dir=build
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-ctest_args=()
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   build_dir=build-sanitize
   cmake_args+=(-DSENTINEL_SANITIZE=ON -DSENTINEL_BUILD_BENCH=OFF)
   # Quiet about the suppressions it used: scenario tests read the game's standard error.
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-  # The recorded replays run in the normal build; their hashes are not yet known to match
-  # under the sanitizers.
-  ctest_args+=(-E '^Replays/')
 fi
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
@@ -27,4 +23,4 @@ cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
 ASAN_OPTIONS=detect_leaks=0 cmake --build "$build_dir" --parallel "$(nproc)"
 # Tests that open a real window find a display through Xvfb; the rest run on SDL's dummy drivers.
 cd "$build_dir"
-xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure --parallel "$(nproc)" ${ctest_args[@]+"${ctest_args[@]}"} "$@"
+xvfb-run -a -s "-screen 0 1024x768x24" ctest --output-on-failure --parallel "$(nproc)" "$@"
