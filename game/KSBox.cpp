@@ -20,23 +20,13 @@ constexpr int kBubbleChance = 50;
 
 }  // namespace
 
-TBox::TBox(TSprite* parent) : TKSBoxPhysics(parent) {}
+TBox::TBox(TSprite* parent) : TLevelObject(parent) {}
 
 void TBox::DoCollision(TSprite* /*other*/) {}
 
-void TBox::StartAnimation() {
-  AnimPos = 0.0f;
-  PatternIndex = 0;
-  SetAnim(ImageName, 0, Frames, AnimSpeed, true, AnimForward);
-  DoAnimate = !CollideKind::WaitsForTrigger(CollideType);
-}
+void TBox::StartAnimation() { Animate(true, !CollideKind::WaitsForTrigger(CollideType)); }
 
-void TBox::PlayOnce() {
-  AnimPos = 0.0f;
-  PatternIndex = 0;
-  SetAnim(ImageName, 0, Frames, AnimSpeed, false, AnimForward);
-  DoAnimate = true;
-}
+void TBox::PlayOnce() { Animate(false, true); }
 
 void TBox::DoMove(float delta) {
   TKSBoxPhysics::DoMove(delta);
@@ -83,18 +73,9 @@ void TBox::Patrol() {
 
 void TBox::PlaceOnScreen() {
   const TKSCamera* camera = ::Engine->Camera.get();
-  const float cameraX = camera ? camera->X : 0.0f;
-  const float cameraY = camera ? camera->Y : 0.0f;
-  float x = WorldX;
-  float y = WorldY;
-  if (SpriteKind::IsPhysics(SpriteType) && FollowBody) {
-    if (const IPhysicsBody body = Body()) {
-      x = body->Position().x;
-      y = body->Position().y;
-    }
-  }
-  X = x - cameraX;
-  Y = y - cameraY;
+  const TKitPoint at = WorldPlace();
+  X = at.X - (camera ? camera->X : 0.0f);
+  Y = at.Y - (camera ? camera->Y : 0.0f);
 }
 
 void TBox::Bubble() {
@@ -120,8 +101,7 @@ void TBox::Lower() {
 
 void TBox::Kill() {
   if (!Alive) return;
-  TKSBoxPhysics::Kill();
-  Active = false;
+  TLevelObject::Kill();
   if (!SpriteKind::IsPointable(SpriteType)) return;
   // Only the hero's pointer at this object goes: another object he points at stays.
   TKSMyPlayer* player = FindPlayer();

@@ -2,13 +2,11 @@
 // A level object: one "Box" section of a level file, or an item of the bonus rain. It
 // patrols, turns, bubbles, is lowered by a switch, reports itself under the mouse, and is
 // placed on the screen from its world position, its body or the camera every tick.
-#include <string>
-
-#include "game/KSBoxPhysics.h"
+#include "game/KSLevelObject.h"
 
 class TKitStateHash;
 
-class TBox : public TKSBoxPhysics {
+class TBox : public TLevelObject {
  public:
   explicit TBox(TSprite* parent);
 
@@ -27,24 +25,6 @@ class TBox : public TKSBoxPhysics {
   void StartAnimation();
   // Plays its animation once from the first pattern (a weapon trigger or a breakable).
   void PlayOnce();
-
-  int SpriteType = 0;
-  int PhysicsType = 0;
-  int CollideType = 3;
-  int Mass = 0;
-  int Friction = 0;
-  int Torque = 0;
-  float WorldX = 0.0f;
-  float WorldY = 0.0f;
-  int Frames = 0;
-  float AnimSpeed = 0.0f;
-  float MoveSpeed = 0.0f;
-  float MoveLength = 0.0f;
-  float StartX = 0.0f;
-  float StartY = 0.0f;
-  std::string LinkName;
-  bool Lowering = false;
-  bool Active = false;
 
  private:
   void Patrol();

@@ -39,14 +39,6 @@ constexpr std::uint8_t kCameraMode = 1;
 constexpr float kBackgroundAlphaDivisor = 1.5f;
 constexpr TKSColorPair kHudColors = KSColorPair(KitColor(255, 245, 230), KitColor(185, 175, 160));
 
-// PhysicsType 1: the body waits at the object's place until the stone sets it going.
-constexpr int kDormantPhysics = 1;
-
-// The kinds of the level file the stage reads a key for.
-bool Animated(int kind) { return SpriteKind::IsAnimated(kind) || kind == SpriteKind::CatapultTarget; }
-bool HasBodySize(int kind) { return SpriteKind::HasBody(kind) || kind == SpriteKind::CatapultTarget; }
-bool HasPhysicsBody(int kind) { return SpriteKind::IsPhysics(kind) || kind == SpriteKind::CatapultTarget; }
-
 // Triggered animations wait until the stone sets them off.
 bool AnimationWaits(int collideType) {
   return collideType == CollideKind::Trampoline || collideType == CollideKind::WeaponTrigger ||
@@ -75,12 +67,8 @@ void DrawCentred(int font, const std::string& text, float centreX, float top, fl
 
 // ---------------------------------------------------------------- TBox
 
-TBox::TBox(TSprite* parent) : TKSBoxPhysics(parent) {}
-
-void TBox::Kill() {
-  TKSBoxPhysics::Kill();
-  Active = false;
-}
+// A stage's object is Active from its creation until the stone uses it up.
+TBox::TBox(TSprite* parent) : TLevelObject(parent) { Active = true; }
 
 void TBox::Patrol() {
   const float half = MoveLength / 2.0f;
@@ -103,16 +91,9 @@ void TBox::DoMove(float delta) {
     if (!::Engine->Paused) Patrol();
   }
   const TKSCamera& camera = *::Engine->Camera;
-  const IPhysicsBody body =
-      SpriteKind::IsPhysics(SpriteType) && FollowBody ? Body() : IPhysicsBody{};
-  if (body) {
-    const TVector2 at = body->Position();
-    SetX(at.x - camera.X);
-    SetY(at.y - camera.Y);
-  } else {
-    SetX(WorldX - camera.X);
-    SetY(WorldY - camera.Y);
-  }
+  const TKitPoint at = WorldPlace();
+  SetX(at.X - camera.X);
+  SetY(at.Y - camera.Y);
 }
 
 // ---------------------------------------------------------------- THud
@@ -333,52 +314,10 @@ void TKSGameBonus::BuildBox(const TLevelBox& source) {
   const TKSEngine& engine = *::Engine;
   const int kind = source.SpriteType;
   auto* box = new TBox(Sprites());
-  box->Active = true;
-  box->SetAlpha(0);
-  box->SetImageName(source.ImageName);
-  box->SpriteType = kind;
+  box->TakeSection(source, TLevelRules::CatapultStage);
   AddBoxName(source.Name);
-  box->SetName(source.Name);
-  box->WorldX = static_cast<float>(source.StaticX);
-  box->WorldY = static_cast<float>(source.StaticY);
-  box->SetZ(source.Z);
-  box->Angle = static_cast<float>(source.Angle);
-  box->MirrorX = source.MirrorX;
-  box->CollideType = source.CollideType;
-  if (Animated(kind)) {
-    box->Frames = source.Frames;
-    box->AnimSpeed = static_cast<float>(source.Speed) / 10.0f;
-    box->AnimPos = 0.0f;
-    box->SetPatternIndex(0);
-    box->SetAnim(box->ImageName, 0, box->Frames, box->AnimSpeed, true, AnimForward);
-    box->DoAnimate = !AnimationWaits(box->CollideType);
-  }
-  if (HasBodySize(kind)) {
-    box->BodyWidth = source.BodyWidth;
-    box->BodyHeight = source.BodyHeight;
-    box->DrawOutline = !engine.UserMode;
-  }
-  if (kind == SpriteKind::Patrol) {
-    box->MoveLength = static_cast<float>(source.MoveLength);
-    box->MoveSpeed = static_cast<float>(source.MoveSpeed) / 10.0f;
-    box->StartX = box->WorldX;
-    box->StartY = box->WorldY;
-    box->OutlineColor = OutlineYellow;
-  }
-  if (kind == SpriteKind::WeaponSolid) box->OutlineColor = OutlineRed;
-  if (HasPhysicsBody(kind)) {
-    box->SetX(box->WorldX);
-    box->SetY(box->WorldY);
-    box->PhysicsType = source.PhysicsType;
-    box->Mass = source.Mass;
-    box->Friction = source.Friction;
-    box->Torque = source.Torque;
-    box->CreateBody(box->BodyWidth, box->BodyHeight, static_cast<float>(box->Mass),
-                    static_cast<float>(box->Friction) / 10.0f, static_cast<float>(box->Torque) / 10.0f);
-    box->FollowBody = box->PhysicsType != kDormantPhysics;
-    box->OutlineColor = OutlineCyan;
-    box->DrawOutline = !engine.UserMode;
-  }
+  if (ReadsAnimation(kind, TLevelRules::CatapultStage)) box->Animate(true, !AnimationWaits(box->CollideType));
+  if (ReadsPhysics(kind, TLevelRules::CatapultStage)) box->CreateSectionBody();
   if (box->CollideType == CollideKind::Drawbridge) box->Angle = DrawbridgeRaisedAngle;
   if (kind == SpriteKind::StartMarker) {
     // The marker sets the centre of the catapult's track and its height; the catapult

@@ -10,7 +10,7 @@
 
 #include "KSGameFrame.h"
 #include "game/KSBonusNames.h"
-#include "game/KSBoxPhysics.h"
+#include "game/KSLevelObject.h"
 #include "kit/Sprites.h"
 
 struct TProfile;
@@ -20,32 +20,15 @@ struct TLevelFile;
 namespace ksbonus {
 
 // One level object of the stage: the level file's fields on a physics sprite. (The
-// platform levels have a TBox of their own, with the hero's contact rules.)
-class TBox : public TKSBoxPhysics {
+// platform levels have a TBox of their own, with the hero's contact rules.) Nothing in
+// the stage lowers an object, and its link is read but not used; Active goes false once
+// the stone has used the object up.
+class TBox : public TLevelObject {
  public:
   explicit TBox(TSprite* parent);
 
   void DoMove(float delta) override;
-  void Kill() override;
   const char* ClassName() const override { return "TBox"; }
-
-  int SpriteType = 0;
-  int PhysicsType = 0;
-  int CollideType = 0;
-  int Mass = 0;
-  int Friction = 0;
-  int Torque = 0;
-  float WorldX = 0.0f;
-  float WorldY = 0.0f;
-  int Frames = 0;
-  float AnimSpeed = 0.0f;
-  float MoveSpeed = 0.0f;
-  float MoveLength = 0.0f;
-  float StartX = 0.0f;
-  float StartY = 0.0f;
-  std::string LinkName;   // read from the links of the level file; the stage has no switches
-  bool Lowering = false;  // nothing in the stage lowers an object
-  bool Active = true;     // false once the stone has used the object up
 
  private:
   void Patrol();

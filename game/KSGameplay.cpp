@@ -238,58 +238,12 @@ bool TKSGameplay::LoadLevel(const std::string& fileName) {
   std::unordered_map<std::string, std::size_t> lastOfName;
   for (const TLevelBox& entry : level.Boxes) {
     auto* box = new TBox(Sprites());
-    box->Active = true;
-    box->SetAlpha(0);
-    box->SetImageName(entry.ImageName);
-    box->SpriteType = entry.SpriteType;
+    box->TakeSection(entry, TLevelRules::Platform);
     AddBoxName(entry.Name);
-    box->SetName(entry.Name);
-    box->WorldX = static_cast<float>(entry.StaticX);
-    box->WorldY = static_cast<float>(entry.StaticY);
-    box->SetZ(entry.Z);
-    box->Angle = static_cast<float>(entry.Angle);
-    box->MirrorX = entry.MirrorX;
-    box->CollideType = entry.CollideType;
     const int kind = entry.SpriteType;
-    if (SpriteKind::IsAnimated(kind)) {
-      box->Frames = entry.Frames;
-      box->AnimSpeed = static_cast<float>(entry.Speed) / kDivisor;
-      box->StartAnimation();
-    }
-    if (kind == SpriteKind::Patrol) {
-      box->BodyWidth = entry.BodyWidth;
-      box->BodyHeight = entry.BodyHeight;
-      box->MoveLength = static_cast<float>(entry.MoveLength);
-      box->MoveSpeed = static_cast<float>(entry.MoveSpeed) / kDivisor;
-      box->StartX = box->WorldX;
-      box->StartY = box->WorldY;
-      box->DrawOutline = !::Engine->UserMode;
-      box->OutlineColor = OutlineYellow;
-    }
-    if (kind == SpriteKind::Solid || kind == SpriteKind::AnimatedSolid || kind == SpriteKind::Animated ||
-        kind == SpriteKind::WeaponSolid) {
-      box->BodyWidth = entry.BodyWidth;
-      box->BodyHeight = entry.BodyHeight;
-      box->DrawOutline = !::Engine->UserMode;
-      if (kind == SpriteKind::WeaponSolid) box->OutlineColor = OutlineRed;
-    }
-    IPhysicsBody body;
-    if (SpriteKind::IsPhysics(kind)) {
-      box->X = box->WorldX;
-      box->Y = box->WorldY;
-      box->PhysicsType = entry.PhysicsType;
-      box->Mass = entry.Mass;
-      box->Friction = entry.Friction;
-      box->Torque = entry.Torque;
-      box->BodyWidth = entry.BodyWidth;
-      box->BodyHeight = entry.BodyHeight;
-      body = box->MakeBody(entry.BodyWidth, entry.BodyHeight, static_cast<float>(entry.Mass),
-                           static_cast<float>(entry.Friction) / kDivisor, static_cast<float>(entry.Torque) / kDivisor);
-      // PhysicsType 1 waits for a release trigger before it follows its body.
-      box->FollowBody = entry.PhysicsType != 1;
-      box->OutlineColor = OutlineCyan;
-      box->DrawOutline = !::Engine->UserMode;
-    }
+    if (SpriteKind::IsAnimated(kind)) box->StartAnimation();
+    // The bodies join the world only once the whole level stands.
+    const IPhysicsBody body = SpriteKind::IsPhysics(kind) ? box->MakeSectionBody() : IPhysicsBody{};
     if (entry.CollideType == CollideKind::Drawbridge) box->Angle = DrawbridgeRaisedAngle;
     if (kind == SpriteKind::Animated && entry.CollideType == CollideKind::Finish) {
       EndPoint = TKSIntPoint{entry.StaticX, entry.StaticY};

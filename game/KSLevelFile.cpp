@@ -113,13 +113,11 @@ class TLevelReader {
     box.MirrorX = Ini.ReadBool(s, "MirrorX", false);
     box.CollideType = Ranged(s, "CollideType", CollideKind::None, 0, CollideKind::Max);
     const int kind = box.SpriteType;
-    // A stage's pockets and blockers are animated, sized and carry a body.
-    const bool stageTarget = stage && kind == SpriteKind::CatapultTarget;
-    if (SpriteKind::IsAnimated(kind) || stageTarget) {
+    if (ReadsAnimation(kind, Rules)) {
       box.Frames = Ranged(s, "Frames", 1, 1, MaxFrames);
       box.Speed = Ranged(s, "Speed", 1, -kMaxSpeed, kMaxSpeed);
     }
-    if (SpriteKind::HasBody(kind) || stageTarget) {
+    if (ReadsBodyExtent(kind, Rules)) {
       box.BodyWidth = Ranged(s, "BodyWidth", 100, 0, MaxBodySize);
       box.BodyHeight = Ranged(s, "BodyHeight", 20, 0, MaxBodySize);
     }
@@ -127,7 +125,7 @@ class TLevelReader {
       box.MoveLength = Ranged(s, "MoveLength", 100, 0, LevelWorldWidth);
       box.MoveSpeed = Ranged(s, "MoveSpeed", 0, -kMaxSpeed, kMaxSpeed);
     }
-    if (SpriteKind::IsPhysics(kind) || stageTarget) {
+    if (ReadsPhysics(kind, Rules)) {
       box.PhysicsType = Ini.ReadInteger(s, "PhysicsType", 0);
       box.Mass = Ranged(s, "Mass", 0, 0, MaxLevelMass);
       box.Friction = Ranged(s, "Friction", 0, 0, kMaxSpeed);

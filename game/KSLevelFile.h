@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/KSLevelTypes.h"
+
 class TKSIniFile;
 
 // A refused level: what() is "<file>: <what is wrong>".
@@ -37,6 +39,22 @@ inline constexpr int MaxLevelMass = 100000;
 
 // Which objects a level may hold: a catapult stage has pockets and blockers besides.
 enum class TLevelRules { Platform, CatapultStage };
+
+// Which keys of its section a kind reads under the rules: an animation (Frames, Speed),
+// a body extent (BodyWidth, BodyHeight), a physics body (PhysicsType, Mass, Friction,
+// Torque). A stage's pockets and blockers are animated, sized and carry a body.
+constexpr bool StageTarget(int kind, TLevelRules rules) {
+  return rules == TLevelRules::CatapultStage && kind == SpriteKind::CatapultTarget;
+}
+constexpr bool ReadsAnimation(int kind, TLevelRules rules) {
+  return SpriteKind::IsAnimated(kind) || StageTarget(kind, rules);
+}
+constexpr bool ReadsBodyExtent(int kind, TLevelRules rules) {
+  return SpriteKind::HasBody(kind) || StageTarget(kind, rules);
+}
+constexpr bool ReadsPhysics(int kind, TLevelRules rules) {
+  return SpriteKind::IsPhysics(kind) || StageTarget(kind, rules);
+}
 
 // One "Box" section, with the defaults and the per-kind reading of the format.
 struct TLevelBox {
