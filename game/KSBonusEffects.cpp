@@ -1,19 +1,17 @@
 #include "game/KSBonusEffects.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 #include "KSEngine.h"
 #include "KSGameScreen.h"
+#include "game/KSEffectParts.h"
 #include "gui/KSGuiText.h"
 #include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleLabel.h"
 #include "particles/KSParticleLabelBomb.h"
 #include "particles/KSParticleLabelStretch.h"
-#include "particles/KSParticlePathdust.h"
 #include "particles/KSParticleSpring.h"
 
 namespace ksbonus {
@@ -22,7 +20,6 @@ namespace {
 TSpriteEngine* Sprites() { return ::Engine->SpriteEngine.get(); }
 
 constexpr std::uint8_t kNormalBlend = 1;
-constexpr std::uint8_t kGlitterBlend = 17;
 constexpr int kLabelZ = 55;
 constexpr int kAnnouncementZ = 56;
 constexpr int kBurstZ = 11;
@@ -30,25 +27,8 @@ constexpr int kDimTicks = 60;
 
 // ---- bursts
 
-struct TBurstPreset {
-  const char* Image;
-  int Count;
-  TKSParticleEmitterSettings Settings;
-};
-
-constexpr TBurstPreset kDust{"dust.particle", 15, KSEmitterPreset::DustBurst};
-constexpr TBurstPreset kSparks{"hitenemy.particle", 116, KSEmitterPreset::StoneSparks};
-constexpr TBurstPreset kFireworks{"firework.particle", 15, KSEmitterPreset::Fireworks};
-constexpr TBurstPreset kClearedFireworks{"progress.particle", 15, KSEmitterPreset::Fireworks};
-
-void Burst(const TBurstPreset& preset, float x, float y, int z) {
-  auto* burst = new TKSParticleFireworks(Sprites());
-  burst->SetImage(preset.Image);
-  burst->BlendingEffect = kNormalBlend;
-  burst->Flat = 0;
-  burst->Count = preset.Count;
-  burst->UseSettings(preset.Settings);
-  burst->Burst(x, y, static_cast<float>(z));
+void Burst(const TKSBurstLook& look, float x, float y, int z) {
+  SpawnBurst<TKSParticleFireworks>(Sprites(), look, x, y, static_cast<float>(z));
 }
 
 // ---- flying reward texts
@@ -68,31 +48,9 @@ constexpr TLabelPreset kLives{"life.particle", KSEmitterPreset::Tinted(KSEmitter
                               KSColorPair(KitColor(128, 255, 255), KitColor(122, 201, 201)), true};
 
 void FlyingLabel(const TLabelPreset& preset, TKitPoint from, TKitPoint to, const std::string& text) {
-  auto* trail = new TKSParticlePathdust(Sprites());
-  trail->SetDustImage(preset.Dust);
-  trail->SetImageName(preset.Dust);
-  trail->BlendingEffect = kGlitterBlend;
-  trail->UseSettings(preset.Trail);
-  trail->Direction = 63;
-  trail->DirectionRange = 255;
-  trail->EmitChance = 1;
-  trail->SetZ(kLabelZ);
-  trail->PathSpeed = 0.15f;
-  // The curve bows through a random point between the two heights.
-  const int rise = static_cast<int>(std::abs(to.Y - from.Y));
-  const TKitPoint control{static_cast<float>(200 + ::Engine->Random(400)),
-                          std::min(from.Y, to.Y) + static_cast<float>(::Engine->Random(rise))};
-  trail->SetPath(from, control, to);
-
+  SpawnRewardTrail(preset.Dust, preset.Trail, from, to, kLabelZ);
   auto* label = new TKSParticleLabel(Sprites());
-  label->Hold = 30;
-  label->FadeSpeed = 10;
-  label->Speed = 2.5f;
-  label->Direction = 192;
-  label->Gravity = 0.01f;
-  label->Text = text;
-  label->FontIndex = ::Engine->BigFont;
-  label->Colors = preset.LabelColors;
+  SetUpRewardText(*label, text, preset.LabelColors);
   float x = from.X;
   float y = from.Y;
   if (preset.CentredOnStart) {
@@ -153,9 +111,9 @@ std::string RewardText(int amount, std::string_view word) {
   return "+" + std::to_string(amount) + " " + std::string(word);
 }
 
-void DustBurst(int x, int y) { Burst(kDust, static_cast<float>(x), static_cast<float>(y), kBurstZ); }
+void DustBurst(int x, int y) { Burst(KSBurstLook::Debris, static_cast<float>(x), static_cast<float>(y), kBurstZ); }
 
-void HitBurst(int x, int y) { Burst(kSparks, static_cast<float>(x), static_cast<float>(y), kBurstZ); }
+void HitBurst(int x, int y) { Burst(KSBurstLook::StoneHit, static_cast<float>(x), static_cast<float>(y), kBurstZ); }
 
 void PointsLabel(TKitPoint from, TKitPoint to, const std::string& text) { FlyingLabel(kPoints, from, to, text); }
 
@@ -171,7 +129,7 @@ void ComboPraise(const std::string& praise, const std::string& reward) {
 void SpecialItemShow(const std::string& text, int n) {
   Dim();
   LetterBomb(text, 60, KSColorPair(KitColor(128, 255, 0), KitColor(0, 128, 0)), 400.0f, kLabelZ);
-  Burst(kFireworks, 400.0f, 300.0f, kLabelZ);
+  Burst(KSBurstLook::ItemFireworks, 400.0f, 300.0f, kLabelZ);
   auto* picture = new TKSParticleSpring(Sprites());
   picture->SetImage("special_item" + std::to_string(n) + ".level");
   picture->Hold = 60;
@@ -189,7 +147,7 @@ void AllItemsShow(const std::string& title, const std::string& reward, const TKS
   Dim();
   LetterBomb(title, 80, colors, 310.0f, kAnnouncementZ);
   LetterBomb(reward, 80, colors, 340.0f, kAnnouncementZ);
-  Burst(kClearedFireworks, 400.0f, 320.0f, kAnnouncementZ);
+  Burst(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, kAnnouncementZ);
 }
 
 }  // namespace ksbonus

@@ -20,6 +20,7 @@
 #include "game/KSAutoplay.h"
 #include "game/KSBall.h"
 #include "game/KSBonusStatistics.h"
+#include "game/KSEffectParts.h"
 #include "game/KSGameBonus.h"
 #include "game/KSGameEnd.h"
 #include "game/KSGameMenu.h"
@@ -1166,11 +1167,5 @@ void SpawnMagicDust() {
 }
 
 void SpawnTrophyFireworks() {
-  auto* fireworks = new TKSParticleFireworks(Sprites());
-  fireworks->SetImage("firework.particle");
-  fireworks->BlendingEffect = 1;
-  fireworks->Count = 20;
-  fireworks->UseSettings(KSEmitterPreset::TrophyFireworks);
-  fireworks->Flat = 0;
-  fireworks->Burst(400.0f, 300.0f, 200.0f);
+  SpawnBurst<TKSParticleFireworks>(Sprites(), KSBurstLook::Trophy, 400.0f, 300.0f, 200.0f);
 }

@@ -3,13 +3,13 @@
 #include "KSEngine.h"
 #include "KSGameScreen.h"
 #include "KSUtils.h"
+#include "game/KSEffectParts.h"
 #include "game/KSGameMenu.h"
 #include "game/KSGameOver.h"
 #include "game/KSProfiles.h"
 #include "kit/KitArchive.h"
 #include "kit/KitImages.h"
 #include "particles/KSButterfly.h"
-#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 
 namespace {
@@ -49,11 +49,8 @@ void TKSGameEnd::BurstFirework() {
   const int x = 100 + engine.Random(600);
   const int y = 100 + engine.Random(400);
   auto* fireworks = new TKSParticleFireworks(Engine());
-  fireworks->SetImage("firework.particle");
-  fireworks->BlendingEffect = 5;
-  fireworks->Flat = 1;
+  fireworks->UseLook(KSBurstLook::EndFirework);
   fireworks->Count = 10 + engine.Random(10);
-  fireworks->UseSettings(KSEmitterPreset::EndFireworks);
   fireworks->Red = static_cast<std::uint8_t>(engine.Random(255));
   fireworks->Green = static_cast<std::uint8_t>(engine.Random(255));
   fireworks->Blue = static_cast<std::uint8_t>(engine.Random(255));

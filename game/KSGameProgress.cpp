@@ -7,6 +7,7 @@
 #include "KSEngine.h"
 #include "KSGameScreen.h"
 #include "KSUtils.h"
+#include "game/KSEffectParts.h"
 #include "game/KSProfiles.h"
 #include "game/KSProgressDots.h"
 #include "gui/KSBasicGuiControl.h"
@@ -14,7 +15,6 @@
 #include "gui/KSMemo.h"
 #include "kit/KitArchive.h"
 #include "kit/KitImages.h"
-#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleSimple.h"
 
@@ -308,11 +308,7 @@ void TKSGameProgress::RevealTrophies() {
     coin->FadeIn(255, 255, 255, static_cast<float>(::Engine->FrameFadeSpeed));
     revealed = true;
     auto* fireworks = new TKSParticleFireworks(Engine());
-    fireworks->SetImage("points.particle");
-    fireworks->BlendingEffect = 5;
-    fireworks->Flat = 0;
-    fireworks->Count = 20;
-    fireworks->UseSettings(KSEmitterPreset::MapSparks);
+    fireworks->UseLook(KSBurstLook::CoinReveal);
     fireworks->Spin = static_cast<float>(::Engine->Random(10)) / 100.0f - 0.01f;
     fireworks->Burst(coin->X, coin->Y, 6.0f);
   }
@@ -355,13 +351,7 @@ void TKSGameProgress::SparkleAlongPath() {
 void TKSGameProgress::MarkCurrentPosition() {
   if (FLevel < 1 || FLevel > DotCount) return;
   const TDot dot = DotPosition(FLevel);
-  auto* fireworks = new TKSParticleFireworks(Engine());
-  fireworks->SetImage("progress.particle");
-  fireworks->BlendingEffect = 1;
-  fireworks->Flat = 0;
-  fireworks->Count = 10;
-  fireworks->UseSettings(KSEmitterPreset::MapSparks);
-  fireworks->Burst(RoundedCoord(dot.X), RoundedCoord(dot.Y), 5.0f);
+  SpawnBurst<TKSParticleFireworks>(Engine(), KSBurstLook::MapMark, RoundedCoord(dot.X), RoundedCoord(dot.Y), 5.0f);
 }
 
 // ---------------------------------------------------------------- transitions and release

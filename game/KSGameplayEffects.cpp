@@ -1,23 +1,19 @@
 #include "game/KSGameplayEffects.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "KSEngine.h"
 #include "KSGameScreen.h"
+#include "game/KSEffectParts.h"
 #include "kit/Sprites.h"
 #include "particles/KSCameraParticleSystem.h"
 #include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleLabelBomb.h"
-#include "particles/KSParticlePathdust.h"
 #include "particles/KSParticleSpring.h"
 
 namespace {
 
 constexpr std::uint8_t kBlendNormal = 1;
-constexpr std::uint8_t kBlendGlow = 17;
 constexpr int kLabelZ = 55;
 constexpr int kAnnouncementZ = 56;
 constexpr int kWorldEffectZ = 11;
@@ -45,30 +41,9 @@ constexpr TLabelLook kLifeLook{"life.particle", Tinted(RewardTrail, 50, 50, 255,
                                KitColor(128, 255, 255), KitColor(122, 201, 201)};
 
 void SpawnFlyingLabel(const TLabelLook& look, TKitPoint from, TKitPoint to, const std::string& text) {
-  auto* dust = new TKSParticlePathdust(Sprites());
-  dust->SetDustImage(look.Image);
-  dust->SetImageName(look.Image);
-  dust->BlendingEffect = kBlendGlow;
-  dust->SetZ(kLabelZ);
-  dust->UseSettings(look.Trail);
-  dust->Direction = 63;
-  dust->DirectionRange = 255;
-  dust->EmitChance = 1;
-  dust->PathSpeed = 0.15f;
-  const float top = std::min(from.Y, to.Y);
-  const int rise = static_cast<int>(std::abs(from.Y - to.Y));
-  const TKitPoint control{200.0f + static_cast<float>(::Engine->Random(400)), top + static_cast<float>(::Engine->Random(rise))};
-  dust->SetPath(from, control, to);
-
+  SpawnRewardTrail(look.Image, look.Trail, from, to, kLabelZ);
   auto* label = new TKSCameraParticleLabel(Sprites());
-  label->Text = text;
-  label->Hold = 30;
-  label->FadeSpeed = 10;
-  label->Speed = 2.5f;
-  label->Direction = 192;
-  label->Gravity = 0.01f;
-  label->FontIndex = ::Engine->BigFont;
-  label->Colors = KSColorPair(look.Top, look.Bottom);
+  SetUpRewardText(*label, text, KSColorPair(look.Top, look.Bottom));
   label->WorldX = from.X + label->CameraX();
   label->WorldY = from.Y + label->CameraY();
   label->SetX(from.X);
@@ -78,14 +53,8 @@ void SpawnFlyingLabel(const TLabelLook& look, TKitPoint from, TKitPoint to, cons
 
 // ---- announcements
 
-void Firework(const char* image, float x, float y, int z) {
-  auto* fireworks = new TKSParticleFireworks(Sprites());
-  fireworks->SetImage(image);
-  fireworks->BlendingEffect = kBlendNormal;
-  fireworks->Flat = 0;
-  fireworks->Count = 15;
-  fireworks->UseSettings(KSEmitterPreset::Fireworks);
-  fireworks->Burst(x, y, static_cast<float>(z));
+void Firework(const TKSBurstLook& look, float x, float y, int z) {
+  SpawnBurst<TKSParticleFireworks>(Sprites(), look, x, y, static_cast<float>(z));
 }
 
 void TextBomb(const std::string& text, int y, int delay, TKitColor top, TKitColor bottom, int z) {
@@ -111,25 +80,8 @@ void Dim() {
 
 // ---- world bursts and emitters
 
-struct TBurstLook {
-  const char* Image;
-  std::uint8_t Flat;
-  int Count;
-  TKSParticleEmitterSettings Settings;
-};
-
-constexpr TBurstLook kEnemyHit{"hitenemy.particle", 0, 116, KSEmitterPreset::HitSparks};
-constexpr TBurstLook kDebris{"dust.particle", 0, 15, KSEmitterPreset::DustBurst};
-constexpr TBurstLook kLandingDust{"dust.particle", 1, 15, KSEmitterPreset::LandingDust};
-
-void WorldBurst(const TBurstLook& look, float x, float y) {
-  auto* fireworks = new TKSCameraParticleFireworks(Sprites());
-  fireworks->SetImage(look.Image);
-  fireworks->BlendingEffect = kBlendNormal;
-  fireworks->Flat = look.Flat;
-  fireworks->Count = look.Count;
-  fireworks->UseSettings(look.Settings);
-  fireworks->Burst(x, y, static_cast<float>(kWorldEffectZ));
+void WorldBurst(const TKSBurstLook& look, float x, float y) {
+  SpawnBurst<TKSCameraParticleFireworks>(Sprites(), look, x, y, static_cast<float>(kWorldEffectZ));
 }
 
 struct TStarLook {
@@ -174,11 +126,7 @@ void WorldStars(const TStarLook& look, float x, float y, std::uint8_t blend) {
   stars->Direction = look.Direction;
   stars->DirectionRange = look.DirectionRange;
   stars->EmitChance = look.EmitChance;
-  stars->WorldX = x;
-  stars->WorldY = y;
-  stars->SetX(x - stars->CameraX());
-  stars->SetY(y - stars->CameraY());
-  stars->SetZ(kWorldEffectZ);
+  PlaceInWorld(*stars, x, y, kWorldEffectZ);
 }
 
 }  // namespace
@@ -199,7 +147,7 @@ void SpawnLifeLabel(TKitPoint from, TKitPoint to, const std::string& text) {
 void ShowSpecialItem(const std::string& text, int n) {
   Dim();
   TextBomb(text, 400, 60, KitColor(128, 255, 0), KitColor(0, 128, 0), kLabelZ);
-  Firework("firework.particle", 400.0f, 300.0f, kLabelZ);
+  Firework(KSBurstLook::ItemFireworks, 400.0f, 300.0f, kLabelZ);
   auto* spring = new TKSParticleSpring(Sprites());
   spring->SetImage("special_item" + std::to_string(n) + ".level");
   spring->SetX(400.0f);
@@ -213,7 +161,7 @@ void ShowPraise(const std::string& title, const std::string& line) {
   constexpr TKitColor kBottom = KitColor(223, 223, 160);
   TextBomb(title, 310, 80, kTop, kBottom, kAnnouncementZ);
   TextBomb(line, 340, 80, kTop, kBottom, kAnnouncementZ);
-  Firework("progress.particle", 400.0f, 320.0f, kAnnouncementZ);
+  Firework(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, kAnnouncementZ);
 }
 
 void SpawnHorseshoeSpring(const std::string& image, float x, float y) {
@@ -225,16 +173,12 @@ void SpawnHorseshoeSpring(const std::string& image, float x, float y) {
   spring->Speed = 0.2f;
   spring->Direction = 192;
   spring->Rise = 0.1f;
-  spring->WorldX = x;
-  spring->WorldY = y;
-  spring->SetX(x - spring->CameraX());
-  spring->SetY(y - spring->CameraY());
-  spring->SetZ(kWorldEffectZ);
+  PlaceInWorld(*spring, x, y, kWorldEffectZ);
 }
 
-void SpawnEnemyHit(float x, float y) { WorldBurst(kEnemyHit, x, y); }
-void SpawnDebris(float x, float y) { WorldBurst(kDebris, x, y); }
-void SpawnLandingDust(float x, float y) { WorldBurst(kLandingDust, x, y); }
+void SpawnEnemyHit(float x, float y) { WorldBurst(KSBurstLook::WeaponHit, x, y); }
+void SpawnDebris(float x, float y) { WorldBurst(KSBurstLook::Debris, x, y); }
+void SpawnLandingDust(float x, float y) { WorldBurst(KSBurstLook::Landing, x, y); }
 void SpawnClimbDust(float x, float y) { WorldStars(kClimbDust, x, y, kBlendNormal); }
 
 void SpawnButtonStars(float x, float y) {
@@ -260,9 +204,5 @@ void SpawnBubble(float x, float y, int z) {
   bubble->Direction = 196;
   bubble->Spin = 1.3f;
   bubble->Gravity = 0.01f;
-  bubble->WorldX = x;
-  bubble->WorldY = y;
-  bubble->SetX(x - bubble->CameraX());
-  bubble->SetY(y - bubble->CameraY());
-  bubble->SetZ(z);
+  PlaceInWorld(*bubble, x, y, z);
 }

@@ -239,11 +239,7 @@ void TKSMyPlayer::EmitSparkle() {
   sparkle->SetRed(255);
   sparkle->SetGreen(255);
   sparkle->SetBlue(120 + e.Random(125));
-  sparkle->WorldX = WorldX;
-  sparkle->WorldY = WorldY + PatternHeight() / 2.0f - SparkleAboveFeet;
-  sparkle->X = sparkle->WorldX - sparkle->CameraX();
-  sparkle->Y = sparkle->WorldY - sparkle->CameraY();
-  sparkle->SetZ(Z + 1);
+  PlaceInWorld(*sparkle, WorldX, WorldY + PatternHeight() / 2.0f - SparkleAboveFeet, Z + 1);
 }
 
 void TKSMyPlayer::StepBlinking() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "KSEngine.h"
+#include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleSimple.h"
 
@@ -153,25 +154,9 @@ void TKSMyButterfly::OnMouseDown() {
   TPathSprite::OnMouseDown();
   // Only a click that sends the butterfly off bursts.
   if (!Flee()) return;
-  auto* burst = new TKSParticleFireworks(Parent());
-  burst->SetImage("menu.particle");
-  burst->BlendingEffect = 5;
-  burst->Flat = 0;
-  burst->Count = 15;
-  burst->Life = 10;
-  burst->LifeRange = 1;
-  burst->FadeSpeed = 10;
-  burst->FadeRange = 10;
-  burst->Speed = 1.0f;
-  burst->SpeedRange = 0.1f;
-  burst->Spin = 0.0f;
-  burst->SpinRange = 0.1f;
-  burst->Gravity = 0.01f;
-  burst->Red = 255;
-  burst->Green = 255;
-  burst->Blue = 255;
-  burst->RedRange = 63;
-  burst->GreenRange = 63;
-  burst->BlueRange = 63;
-  burst->Burst(std::trunc(X), std::trunc(Y), 3.0f);
+  constexpr TKSBurstLook kSentOff{.Image = "menu.particle",
+                                  .Count = 15,
+                                  .Spread = KSEmitterPreset::ButterflyBurst,
+                                  .BlendingEffect = KitEffectAdd};
+  SpawnBurst<TKSParticleFireworks>(Parent(), kSentOff, std::trunc(X), std::trunc(Y), 3.0f);
 }

@@ -67,3 +67,13 @@ class TKSCameraParticleStardust : public TKSParticleStardust, public TKSWorldPla
   TKSParticleSimple* MakeParticle(TKitPoint at) override;
   TKitPoint EmitOrigin() const override { return TKitPoint{WorldX, WorldY}; }
 };
+
+// Puts a camera particle at the world point (x, y) on Z z, drawn where the camera shows it.
+template <class TCameraParticle>
+void PlaceInWorld(TCameraParticle& particle, float x, float y, int z) {
+  particle.WorldX = x;
+  particle.WorldY = y;
+  particle.SetX(x - particle.CameraX());
+  particle.SetY(y - particle.CameraY());
+  particle.SetZ(z);
+}

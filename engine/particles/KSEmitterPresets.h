@@ -38,6 +38,8 @@ inline constexpr TKSParticleEmitterSettings LandingDust = [] {
   settings.Speed = 1.0f;
   return settings;
 }();
+// The burst of a butterfly sent off: the landing dust, spread further in colour.
+inline constexpr TKSParticleEmitterSettings ButterflyBurst = White(LandingDust, 63);
 // The fireworks of an announcement.
 inline constexpr TKSParticleEmitterSettings Fireworks = White(
     {.Life = 10, .LifeRange = 1, .FadeSpeed = 10, .FadeRange = 10, .Speed = 3.0f, .SpeedRange = 0.1f,

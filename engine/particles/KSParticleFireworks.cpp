@@ -5,6 +5,14 @@
 
 TKSParticleFireworks::TKSParticleFireworks(TSprite* parent) : TKSParticle(parent) {}
 
+void TKSParticleFireworks::UseLook(const TKSBurstLook& look) {
+  SetImage(look.Image);
+  BlendingEffect = look.BlendingEffect;
+  Flat = look.Flat;
+  Count = look.Count;
+  UseSettings(look.Spread);
+}
+
 TKSParticleSimple* TKSParticleFireworks::MakeParticle(TKitPoint at) {
   auto* particle = new TKSParticleSimple(this);
   particle->X = std::trunc(at.X);

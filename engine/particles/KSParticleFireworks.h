@@ -4,8 +4,18 @@
 // longest-lived particle should be gone.
 #include <cstdint>
 
+#include "kit/KitBlend.h"
 #include "particles/KSParticleSimple.h"
 #include "particles/KSParticleSystem.h"
+
+// A whole burst in one value: its picture, blend effect, form (Flat), count and spread.
+struct TKSBurstLook {
+  const char* Image = "";
+  int Count = 0;
+  TKSParticleEmitterSettings Spread{};
+  std::uint8_t Flat = 0;
+  std::uint8_t BlendingEffect = KitEffectNormal;
+};
 
 class TKSParticleFireworks : public TKSParticle, public TKSParticleEmitterSettings {
  public:
@@ -18,6 +28,8 @@ class TKSParticleFireworks : public TKSParticle, public TKSParticleEmitterSettin
   using TKSParticleEmitterSettings::Green;
   using TKSParticleEmitterSettings::Red;
 
+  // Takes a look whole: picture, blend effect, form, count and spread.
+  void UseLook(const TKSBurstLook& look);
   // Places the emitter at (x, y, z) and makes the whole burst.
   virtual void Burst(float x, float y, float z);
 
@@ -33,3 +45,13 @@ class TKSParticleFireworks : public TKSParticle, public TKSParticleEmitterSettin
   // The point the burst's particles start from.
   virtual TKitPoint BurstOrigin() const { return TKitPoint{X, Y}; }
 };
+
+// Makes an emitter of class TEmitter (the fireworks or a twin of them) under parent with
+// the look and bursts it at (x, y, z).
+template <class TEmitter>
+TEmitter* SpawnBurst(TSprite* parent, const TKSBurstLook& look, float x, float y, float z) {
+  auto* emitter = new TEmitter(parent);
+  emitter->UseLook(look);
+  emitter->Burst(x, y, z);
+  return emitter;
+}

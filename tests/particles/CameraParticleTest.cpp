@@ -24,8 +24,11 @@ TEST_F(CameraParticles, StayAtTheirWorldPlaceWhileTheCameraMoves) {
   auto* spring = new TKSCameraParticleSpring(&Sprites());
   spring->Speed = 0.0f;
   spring->Rise = 0.0f;
-  spring->WorldX = 1000.0f;
-  spring->WorldY = 400.0f;
+  // Placed in the world, it is drawn where the camera shows it at once.
+  PlaceInWorld(*spring, 1000.0f, 400.0f, 4);
+  EXPECT_FLOAT_EQ(spring->X, 200.0f);
+  EXPECT_FLOAT_EQ(spring->Y, 100.0f);
+  EXPECT_EQ(spring->Z, 4);
   Step(1);
   EXPECT_EQ(particle->Camera, &camera);
   EXPECT_FLOAT_EQ(particle->X, 200.0f);
@@ -62,6 +65,40 @@ TEST_F(CameraParticles, FireworksBurstAtAWorldPoint) {
     EXPECT_FLOAT_EQ(p.Y, 100.0f);
   }
   EXPECT_FLOAT_EQ(burst->X, 100.9f);
+}
+
+// A look carries the whole burst, picture, blend, form, count and spread, to the screen's
+// fireworks and to their world twin alike.
+TEST_F(CameraParticles, BurstsSpawnedFromALookTakeItWhole) {
+  TKSCamera& camera = *EngineObject.Camera;
+  camera.X = 800.0f;
+  camera.Y = 300.0f;
+  constexpr TKSBurstLook look{.Image = "menu.particle",
+                              .Count = 6,
+                              .Spread = {.Life = 40, .LifeRange = 0, .FadeSpeed = 20, .FadeRange = 0, .Speed = 0.0f,
+                                         .SpeedRange = 0.0f, .Gravity = 0.25f},
+                              .Flat = 1,
+                              .BlendingEffect = KitEffectAdd};
+  auto* screen = SpawnBurst<TKSParticleFireworks>(&Sprites(), look, 120.0f, 80.0f, 3.0f);
+  auto* world = SpawnBurst<TKSCameraParticleFireworks>(&Sprites(), look, 1000.0f, 400.0f, 3.0f);
+  struct TCase {
+    const TKSParticleFireworks* Burst;
+    float ScreenX, ScreenY;
+  };
+  for (const TCase& c : {TCase{screen, 120.0f, 80.0f}, TCase{world, 200.0f, 100.0f}}) {
+    ASSERT_EQ(c.Burst->TKSParticle::Count(), 6);
+    EXPECT_EQ(c.Burst->MaxLife, 255 / 20 * 2 + 40);
+    for (int i = 0; i < 6; ++i) {
+      const auto& p = dynamic_cast<const TKSParticleSimple&>(*c.Burst->Items(i));
+      EXPECT_EQ(p.ParticleImage, "menu.particle");
+      EXPECT_EQ(p.BlendingEffect, KitEffectAdd);
+      EXPECT_EQ(p.Flat, 1);
+      EXPECT_EQ(p.Life, 40);
+      EXPECT_FLOAT_EQ(p.Gravity, 0.25f);
+      EXPECT_FLOAT_EQ(p.X, c.ScreenX);
+      EXPECT_FLOAT_EQ(p.Y, c.ScreenY);
+    }
+  }
 }
 
 TEST_F(CameraParticles, StardustEmitsAtItsWorldPoint) {
