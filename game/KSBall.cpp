@@ -38,7 +38,7 @@ THitRule HitRuleFor(int spriteType, int collideType) {
       }
       return {};
     case SpriteKind::Patrol:
-      return {THitKind::Enemy, 15};
+      return {THitKind::Enemy, EnemyPoints};
     case SpriteKind::WeaponSolid:
       return collideType == CollideKind::WeaponTrigger ? THitRule{THitKind::Target, 0} : THitRule{};
     case SpriteKind::Physics:
@@ -71,7 +71,6 @@ constexpr const char* kStoneImage = "catapult_stone.player";
 constexpr TKitPoint kWaitingPlace{-100.0f, -100.0f};
 constexpr TVector2 kBrokenBlockerPlace{-500.0f, -500.0f};
 constexpr int kStoneZ = 12;
-constexpr int kSpecialItemPoints = 50;
 
 int Random(int range) { return ::Engine->Random(range); }
 
@@ -220,7 +219,7 @@ void TKSBall::Hit(TBox& box, const THitRule& rule) {
       box.Active = false;
       return;
     case THitKind::SpecialItem: {
-      points(kSpecialItemPoints);
+      points(SpecialItemPoints);
       PlayGameSound("player_specialitem.wav");
       const std::string names[] = {Tr("Gameplay special item 1"), Tr("Gameplay special item 2"),
                                            Tr("Gameplay special item 3")};

@@ -29,6 +29,10 @@ struct THitRule {
   int Amount = 0;  // points; for a special item its number 1..3
 };
 
+// Points of an enemy the stone strikes, and of a special item it takes.
+inline constexpr int EnemyPoints = 15;
+inline constexpr int SpecialItemPoints = 50;
+
 // The rule for an object of that SpriteType and CollideType.
 THitRule HitRuleFor(int spriteType, int collideType);
 

@@ -21,9 +21,7 @@ using ksbonus::THud;
 
 namespace {
 
-// What the pilot makes of taking an item on the way (a stone is one more throw).
-constexpr int kEnemyPoints = 15;
-constexpr int kSpecialPoints = 50;
+// What the pilot makes of taking a life or a stone (one more throw) on the way.
 constexpr int kLifeWorth = 60;
 constexpr int kStoneWorth = 80;
 // A throw that surely ends in a win pocket beats any other; one that only might, less so.
@@ -51,6 +49,20 @@ const TBox* FindBox(const TSpriteEngine* sprites, const std::string& name) {
   return FindSpriteAs<TBox>(sprites, name);
 }
 
+// What striking an object is worth to the pilot: the points its rule gives, or for a life
+// and a stone a worth of their own.
+int Worth(const ksbonus::THitRule& rule) {
+  switch (rule.Kind) {
+    case ksbonus::THitKind::WinPocket:
+    case ksbonus::THitKind::Enemy:
+    case ksbonus::THitKind::Coin: return rule.Amount;
+    case ksbonus::THitKind::SpecialItem: return ksbonus::SpecialItemPoints;
+    case ksbonus::THitKind::Life: return kLifeWorth;
+    case ksbonus::THitKind::Stone: return kStoneWorth;
+    default: return 0;
+  }
+}
+
 // The stage's objects as the pilot judges them; false for those that play no part.
 bool JudgeObject(const TBox& box, TAimObject& out) {
   if (!box.Active) return false;
@@ -61,13 +73,14 @@ bool JudgeObject(const TBox& box, TAimObject& out) {
   out.HalfWidth = static_cast<float>(box.BodyWidth) / 2.0f;
   out.HalfHeight = static_cast<float>(box.BodyHeight) / 2.0f;
   out.Points = 0;
+  const ksbonus::THitRule rule = ksbonus::HitRuleFor(kind, collide);
+  const int worth = Worth(rule);
   if (kind == SpriteKind::CatapultTarget) {
-    static constexpr int kPocketPoints[] = {10, 20, 50, 100};
-    if (collide == CollideKind::LosePocket) {
+    if (rule.Kind == ksbonus::THitKind::LosePocket) {
       out.Role = TAimRole::LosePocket;
-    } else if (collide >= CollideKind::WinPocket10 && collide <= CollideKind::WinPocket100) {
+    } else if (rule.Kind == ksbonus::THitKind::WinPocket) {
       out.Role = TAimRole::WinPocket;
-      out.Points = kPocketPoints[collide - CollideKind::WinPocket10];
+      out.Points = worth;
     } else if (collide == CollideKind::StoneBlocker && box.Frames > 1) {
       out.Role = TAimRole::Blocker;
     } else {
@@ -75,22 +88,9 @@ bool JudgeObject(const TBox& box, TAimObject& out) {
     }
     return true;
   }
-  int worth = 0;
-  switch (collide) {
-    case CollideKind::Coin10: worth = 10; break;
-    case CollideKind::Coin20: worth = 20; break;
-    case CollideKind::Coin50: worth = 50; break;
-    case CollideKind::Coin100: worth = 100; break;
-    case CollideKind::SpecialItem1:
-    case CollideKind::SpecialItem2:
-    case CollideKind::SpecialItem3: worth = kSpecialPoints; break;
-    case CollideKind::ExtraLife: worth = kLifeWorth; break;
-    case CollideKind::Stone: worth = kStoneWorth; break;
-    default: break;
-  }
   if (kind == SpriteKind::Patrol) {
     out.Role = TAimRole::Item;
-    out.Points = kEnemyPoints;
+    out.Points = worth;
     return true;
   }
   if (kind == SpriteKind::WeaponSolid) {
