@@ -56,13 +56,6 @@ std::string MakeTemporaryFolder() {
   return pattern;
 }
 
-// The shared documents folder of this platform: $XDG_DATA_HOME, else ~/.local/share.
-std::string SharedDocumentsFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share";
-  return {};
-}
-
 bool EnsureFolder(const std::string& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -120,23 +113,28 @@ void TKSEngine::Startup() {
     TemporarySaveFolder = MakeTemporaryFolder();
     SaveFolder = TemporarySaveFolder;
   } else {
-    const std::string documents = TrimBlanks(SharedDocumentsFolder());
-    SaveFolder = documents.empty() ? std::string() : documents + "/Sentinel of Marisol";
+    SaveFolder = DefaultSaveFolder(CurrentSaveFolderSources());
   }
-  const std::string preferred = SaveFolder;
   const bool throwawaySave = Options.Step != 0 && Options.SaveDir.empty();
+  std::string saveFolderProblem;
   if (throwawaySave) {
     // Without a temporary folder the throwaway save stays in memory only (below).
     if (SaveFolder.empty()) SaveFolder = "/nonexistent/sentinel-step";
-  } else if (preferred.empty() || !EnsureFolder(SaveFolder)) {
-    // The executable's folder is the fallback when the documents folder cannot be used;
-    // the player is told where the game saves instead.
-    SaveFolder = exeDir + "/Sentinel of Marisol";
-    const bool usable = EnsureFolder(SaveFolder);
-    std::cerr << "sentinel: " << (preferred.empty() ? "no home folder is known" : "cannot use " + preferred)
-              << "; " << (usable ? "saving to " + SaveFolder : "cannot create " + SaveFolder + " either") << '\n';
+  } else if (SaveFolder.empty()) {
+    saveFolderProblem = "No folder for saves is known: HOME and XDG_DATA_HOME are not set and the user has no home "
+                        "folder.";
+  } else if (!EnsureFolder(SaveFolder)) {
+    saveFolderProblem = "The save folder " + SaveFolder + " cannot be made.";
   }
-  SavePath = SaveFolder + "/profiles.sav";
+  if (!saveFolderProblem.empty()) {
+    // No other folder is taken in its place: one beside the executable may be shared by
+    // every user or not writable at all. The player is told, and plays on unsaved.
+    SaveFolder.clear();
+    StartNotice = saveFolderProblem + " Nothing will be saved; start the game with --save-dir DIR to keep your "
+                                      "progress.";
+    std::cerr << "sentinel: " << StartNotice << '\n';
+  }
+  SavePath = SaveFolder.empty() ? std::string() : SaveFolder + "/profiles.sav";
 
   // 4. Configuration.
   ConfigPath = DataFolder + "/config.dat";
@@ -148,8 +146,10 @@ void TKSEngine::Startup() {
 
   // 5. Profiles, settings and high scores: the game's store, when it installed one.
   if (MakeProfileStore) Profiles = MakeProfileStore(*this);
-  StartNotice = Profiles ? Profiles->LoadNotice() : std::string();
-  if (!StartNotice.empty()) std::cerr << "sentinel: " << StartNotice << '\n';
+  if (const std::string loadNotice = Profiles ? Profiles->LoadNotice() : std::string(); !loadNotice.empty()) {
+    std::cerr << "sentinel: " << loadNotice << '\n';
+    StartNotice += (StartNotice.empty() ? "" : " ") + loadNotice;
+  }
 
   if (Options.Step != 0 && Profiles) {
     if (throwawaySave && TemporarySaveFolder.empty()) Profiles->KeepSavesInMemory();
@@ -369,8 +369,8 @@ void TKSEngine::Shutdown() {
   // 2. Profiles, with the window's place for the next start.
   if (Profiles && !Form.Headless() && Form.WindowedPlace.Known()) Profiles->Settings.WindowPlace = Form.WindowedPlace;
   if (Profiles && !Profiles->Save()) {
-    std::cerr << "sentinel: the profiles could not be saved to " << SavePath << ": " << Profiles->LastSaveError()
-              << '\n';
+    std::cerr << "sentinel: the profiles could not be saved" << (SavePath.empty() ? "" : " to " + SavePath) << ": "
+              << Profiles->LastSaveError() << '\n';
   }
 
   // 3. Physics.

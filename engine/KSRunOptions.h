@@ -17,7 +17,7 @@ struct TKSRunOptions {
   bool PaintEveryFrame = false;   // headless: paint all frames, not only those with a screenshot
   std::optional<std::uint32_t> Seed;
   std::string DataDir;            // default: DefaultDataFolder() of the executable's folder
-  std::string SaveDir;            // default: $XDG_DATA_HOME/Sentinel of Marisol
+  std::string SaveDir;            // default: DefaultSaveFolder()
   std::vector<TKSFrameFile> Screenshots;
   std::vector<TKSFrameFile> Dumps;
   std::string ScriptFile;

@@ -329,6 +329,11 @@ bool TKSProfiles::Load() {
   loadNotice_.clear();
   saveRefused_.clear();
   replaceNewestInPlace_ = false;
+  if (savePath_.empty()) {
+    // No save folder: nothing is read (a relative name would read the working folder).
+    ApplyDefaults();
+    return false;
+  }
   std::string why;
   const TFileState newest = LoadFile(savePath_, why);
   if (newest == TFileState::Loaded) return true;
@@ -527,6 +532,10 @@ std::optional<std::vector<std::uint8_t>> TKSProfiles::SaveToBytes() {
 
 bool TKSProfiles::Save() {
   saveError_.clear();
+  if (savePath_.empty()) {
+    saveError_ = "there is no folder to save in";
+    return false;
+  }
   if (!saveRefused_.empty()) {
     saveError_ = "nothing saved: " + saveRefused_ + " at start-up and is left as it is";
     return false;
@@ -550,7 +559,7 @@ bool TKSProfiles::Save() {
   return true;
 }
 
-int TKSProfiles::RemoveStaleTemporaries() const { return KitRemoveStaleTemporaries(savePath_); }
+int TKSProfiles::RemoveStaleTemporaries() const { return savePath_.empty() ? 0 : KitRemoveStaleTemporaries(savePath_); }
 
 bool TKSProfiles::MayReplacePrevious() const {
   // Only an ordinary file the game can read gives way; anything else is left alone.

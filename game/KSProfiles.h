@@ -100,7 +100,9 @@ class TKSProfiles : public TKSProfileStore {
                                          const TKitDurableWrite& options, std::string* error)>;
 
   // streams: the engine's container; its Key enciphers the save (written enciphered,
-  // not compressed). It must outlive the store and is never changed by it.
+  // not compressed). It must outlive the store and is never changed by it. An empty
+  // savePath is a game without a save folder: Load reads nothing, Save writes nothing
+  // and fails.
   TKSProfiles(std::string savePath, const TPackedStreams& streams, TKSProfileDefaults defaults = {},
               TKSRendererProbe rendererProbe = AcceleratedRendererAvailable,
               TKSVolumeSource volumeSource = EngineSoundVolumes);

@@ -31,3 +31,24 @@ TEST(DataFolder, PrefersBesideThenInstalledThenNamesBeside) {
   }
   fs::remove_all(root);
 }
+
+TEST(SaveFolder, DataHomeThenHomeThenPasswordDatabaseOnlyAbsolute) {
+  struct TCase {
+    const char* Label;
+    TSaveFolderSources Sources;
+    const char* Expected;  // empty: no folder is known
+  };
+  const TCase cases[] = {
+      {"data home wins", {"/xdg", "/home/ann", "/pw/ann"}, "/xdg/Sentinel of Marisol"},
+      {"HOME unset", {"", "", "/pw/ann"}, "/pw/ann/.local/share/Sentinel of Marisol"},
+      {"HOME used", {"", "/home/ann", "/pw/ann"}, "/home/ann/.local/share/Sentinel of Marisol"},
+      {"relative data home ignored", {"share", "/home/ann", ""}, "/home/ann/.local/share/Sentinel of Marisol"},
+      {"relative HOME ignored", {"", "ann", "/pw/ann"}, "/pw/ann/.local/share/Sentinel of Marisol"},
+      {"blank HOME ignored", {"", "  ", "/pw/ann"}, "/pw/ann/.local/share/Sentinel of Marisol"},
+      {"trailing slashes", {"/xdg//", "", ""}, "/xdg/Sentinel of Marisol"},
+      {"root as data home", {"/", "", ""}, "/Sentinel of Marisol"},
+      {"nothing known", {"", "", ""}, ""},
+      {"only relative paths", {"a", "b", "c"}, ""},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(DefaultSaveFolder(c.Sources), c.Expected) << c.Label;
+}

@@ -2,6 +2,7 @@
 // their data home, never one shared with another user.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,33 @@ TEST(SaveFolder, EachUserSavesUnderTheirOwnDataHome) {
   ASSERT_EQ(StartAs(folder, bob, "").ExitStatus, 0);
   EXPECT_TRUE(fs::is_regular_file(ann / ".local/share" / kSaveFolder / "profiles.sav"));
   EXPECT_TRUE(fs::is_regular_file(bob / ".local/share" / kSaveFolder / "profiles.sav"));
+}
+
+// A data home that cannot be made: the game says so and plays on without saving; it
+// never puts the saves beside its executable (shared by every user, often not writable)
+// or in the working folder.
+TEST(SaveFolder, UnusableDataHomeIsReportedAndNothingIsSavedElsewhere) {
+  const fs::path folder = FreshFolder("save-folder-unusable");
+  const fs::path bin = folder / "bin";
+  const fs::path home = folder / "home";
+  fs::create_directories(bin);
+  fs::create_directories(home);
+  const fs::path game = bin / "sentinel";
+  fs::copy_file(GameExecutable(), game);
+  fs::permissions(game, fs::perms::owner_all);
+  { std::ofstream(folder / "blocker") << "a file where a folder would go"; }
+  const std::vector<std::string> args{
+      "-u",      "XDG_DATA_HOME", "XDG_DATA_HOME=" + (folder / "blocker/share").string(), "HOME=" + home.string(),
+      game.string(), "--headless", "--fast", "--frames", "3", "--seed", "1", "--data-dir", DataFolder()};
+  const TChildResult result = RunProgram("/usr/bin/env", args, folder);
+  ASSERT_EQ(result.ExitStatus, 0) << result.Stderr;
+  EXPECT_NE(result.Stderr.find("cannot be made"), std::string::npos) << result.Stderr;
+  EXPECT_NE(result.Stderr.find("Nothing will be saved"), std::string::npos) << result.Stderr;
+  EXPECT_FALSE(fs::exists(bin / kSaveFolder)) << "saves were put beside the executable";
+  EXPECT_FALSE(fs::exists(home / ".local")) << "an unusable data home was silently replaced by the home folder";
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename().string().find("profiles.sav"), std::string::npos) << entry.path();
+  }
 }
 
 }  // namespace
