@@ -93,9 +93,12 @@ std::string EngineDump(const TKSEngine& engine) {
     out << "sprites " << engine.SpriteEngine->DrawList().size() << '\n';
     for (const TSprite* sprite : engine.SpriteEngine->DrawList()) {
       const auto* ex = dynamic_cast<const TSpriteEx*>(sprite);
-      out << "sprite " << (sprite->Name.empty() ? "-" : sprite->Name) << ' ' << sprite->ClassName() << ' '
+      const std::string name = sprite->Name.empty() ? "-" : sprite->Name;
+      out << "sprite " << name << ' ' << sprite->ClassName() << ' '
           << sprite->X << ' ' << sprite->Y << ' ' << sprite->Z << ' ' << (sprite->Visible ? 1 : 0) << ' '
           << (ex ? ex->Alpha : 255) << '\n';
+      const std::string detail = sprite->DumpDetail();
+      if (!detail.empty()) out << "detail " << name << ' ' << detail << '\n';
     }
   }
   return out.str();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <sstream>
 
 #include "KSCamera.h"
 #include "KSCommandIds.h"
@@ -517,4 +518,14 @@ void TKSMyPlayer::HashState(TKitStateHash& hash) const {
               PoisonTicks, InDarkWater, DarkTicks, LevelShade.R, LevelShade.G, LevelShade.B);
   hash.AddAll(Score, LivesCollected, Energy, StonesCollected, DustX, MouseCommand, MouseHold, MouseTarget.X,
               MouseTarget.Y, PointedSpriteType, PointedCollideType, PointedFrame, PointedName, TargetName);
+}
+
+std::string TKSMyPlayer::DumpDetail() const {
+  std::ostringstream out;
+  out << "state " << static_cast<int>(State) << " vertical " << static_cast<int>(VerticalState) << " energy " << Energy << " worldx "
+      << WorldX << " worldy " << WorldY << " supportleft " << SupportLeft << " supportright " << SupportRight
+      << " supporttop " << SupportTop << " blinking " << (Blinking ? 1 : 0) << " blinkticks " << BlinkTicks
+      << " blend " << static_cast<int>(BlendingEffect) << " mouse " << static_cast<int>(MouseCommand) << " onfoot "
+      << (OnFoot() ? 1 : 0) << " score " << Score;
+  return out.str();
 }

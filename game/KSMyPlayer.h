@@ -54,6 +54,9 @@ class TKSMyPlayer : public TKSCameraPlayer {
   ~TKSMyPlayer() override;
   const char* ClassName() const override { return "TKSMyPlayer"; }
   void HashState(TKitStateHash& hash) const override;
+  // State, vertical state, energy, world position, support, blinking, pending mouse
+  // command and mount: what the screen shows of him, as numbers.
+  std::string DumpDetail() const override;
 
   // The per-tick update.
   void DoMove(float delta) override;

@@ -102,6 +102,9 @@ public:
   // Feeds what decides the sprite's future into the run's state hash; classes with
   // gameplay fields of their own add them after their base's.
   virtual void HashState(TKitStateHash& hash) const;
+  // "key value" words a state dump shows beside the sprite's own line; empty for
+  // sprites whose position says all a reader needs.
+  virtual std::string DumpDetail() const { return {}; }
 
   // DoMove, then the children's Move (children created during the step wait for
   // the next one). Nothing happens while dead or while Moved is false.

@@ -31,6 +31,14 @@ bool TEngineDump::Shown(const std::string& name) const {
   return s && s->Visible && s->Alpha == 255;
 }
 
+std::optional<double> TEngineDump::Detail(const std::string& name, const std::string& key) const {
+  const auto sprite = Details.find(name);
+  if (sprite == Details.end()) return std::nullopt;
+  const auto value = sprite->second.find(key);
+  if (value == sprite->second.end()) return std::nullopt;
+  return value->second;
+}
+
 std::optional<TEngineDump> ReadEngineDump(const fs::path& path) {
   std::ifstream in(path);
   if (!in) return std::nullopt;
@@ -71,6 +79,12 @@ std::optional<TEngineDump> ReadEngineDump(const fs::path& path) {
       words >> s.Name >> s.Class >> s.X >> s.Y >> s.Z >> visible >> s.Alpha;
       s.Visible = visible != 0;
       if (words) dump.Sprites.push_back(s);
+    } else if (word == "detail") {
+      std::string name, key;
+      double value = 0.0;
+      words >> name;
+      auto& fields = dump.Details[name];
+      while (words >> key >> value) fields[key] = value;
     }
   }
   if (dump.Frame < 0) return std::nullopt;
@@ -248,6 +262,41 @@ std::map<std::string, std::string> ReadPackedIni(const fs::path& container, cons
     }
   }
   return values;
+}
+
+std::vector<TLevelObject> ReadLevelObjects(int step, const fs::path& work) {
+  const auto level = ReadPackedIni(fs::path(DataFolder()) / "maps" / ("level1-" + std::to_string(step) + ".ksc"),
+                                   "map.ini", work);
+  const auto number = [&](const std::string& key) {
+    const auto it = level.find(key);
+    return it == level.end() ? 0.0 : std::stod(it->second);
+  };
+  std::vector<TLevelObject> objects;
+  const std::string prefix = "Box";
+  for (const auto& [key, value] : level) {
+    const auto slash = key.find('/');
+    if (key.compare(slash + 1, std::string::npos, "SpriteType") != 0 || key.rfind(prefix, 0) != 0) continue;
+    const std::string section = key.substr(0, slash);
+    TLevelObject o;
+    o.Sprite = "addbox" + section.substr(prefix.size());
+    o.SpriteType = std::stoi(value);
+    o.CollideType = static_cast<int>(number(section + "/CollideType"));
+    o.X = number(section + "/StaticX");
+    o.Y = number(section + "/StaticY");
+    o.Width = static_cast<int>(number(section + "/BodyWidth"));
+    o.Height = static_cast<int>(number(section + "/BodyHeight"));
+    objects.push_back(o);
+  }
+  std::stable_sort(objects.begin(), objects.end(), [](const TLevelObject& a, const TLevelObject& b) { return a.X < b.X; });
+  return objects;
+}
+
+std::optional<TLevelObject> FirstLevelObject(const std::vector<TLevelObject>& objects, int spriteType,
+                                             int collideType, double fromX) {
+  for (const TLevelObject& o : objects) {
+    if (o.SpriteType == spriteType && o.CollideType == collideType && o.X >= fromX) return o;
+  }
+  return std::nullopt;
 }
 
 bool WriteSave(const fs::path& saveFile, const std::string& iniText, const fs::path& work) {

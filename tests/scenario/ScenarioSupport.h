@@ -35,11 +35,15 @@ struct TEngineDump {
   std::string ProfileName;  // empty when there is no current profile
   int Progress = -1;        // the current profile's step
   std::vector<TDumpSprite> Sprites;
+  // A sprite's "detail" words as numbers (key -> value): the hero's state, energy, ...
+  std::map<std::string, std::map<std::string, double>> Details;
 
   const TDumpSprite* Find(const std::string& name) const;
   int CountClass(const std::string& className) const;
   // The sprite exists, is visible and fully faded in.
   bool Shown(const std::string& name) const;
+  // One number of a sprite's detail line; nullopt when the sprite or the key is missing.
+  std::optional<double> Detail(const std::string& name, const std::string& key) const;
 };
 std::optional<TEngineDump> ReadEngineDump(const std::filesystem::path& path);
 
@@ -99,6 +103,23 @@ inline std::map<std::string, std::string> ReadSave(const std::filesystem::path& 
                                                    const std::filesystem::path& work) {
   return ReadPackedIni(saveFile, "profiles.ini", work);
 }
+// One object of a journey step's level file, as the game loads it.
+struct TLevelObject {
+  std::string Sprite;  // its sprite's name in the level: "addbox" + its index in the file
+  int SpriteType = -1;
+  int CollideType = -1;
+  double X = 0.0, Y = 0.0;    // world centre
+  int Width = 0, Height = 0;  // body size
+  double Left() const { return X - Width / 2.0; }
+  double Right() const { return X + Width / 2.0; }
+  double Top() const { return Y - Height / 2.0; }
+};
+// The objects of step N's level in the built data, from left to right.
+std::vector<TLevelObject> ReadLevelObjects(int step, const std::filesystem::path& work);
+// The leftmost object of the kinds asked for at or right of fromX; nullopt when none.
+std::optional<TLevelObject> FirstLevelObject(const std::vector<TLevelObject>& objects, int spriteType,
+                                             int collideType, double fromX = -1.0e9);
+
 // Writes a save file from INI text (with the kspack tool); false on failure.
 bool WriteSave(const std::filesystem::path& saveFile, const std::string& iniText, const std::filesystem::path& work);
 
