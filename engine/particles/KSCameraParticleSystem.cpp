@@ -1,5 +1,6 @@
 #include "particles/KSCameraParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "KSCamera.h"
@@ -44,17 +45,47 @@ void TKSCameraParticleLabel::DoMove(float delta) {
   if (!StepLabel(WorldX, WorldY)) return;
   // A paused game keeps the label where it was on screen while it still ages and fades.
   if (::Engine != nullptr && ::Engine->Paused) return;
-  float x = WorldX - CameraX();
-  float y = WorldY - CameraY();
-  if (Centered) {
-    const TKitFont* font = ::Engine != nullptr && ::Engine->Fonts != nullptr ? ::Engine->Fonts->Font(FontIndex) : nullptr;
-    if (font != nullptr) {
-      x -= font->TextWidth(Text) / 2.0f;
-      y -= font->TextHeight(Text) / 2.0f;
+  WorldY -= LiftOverCrowd();
+  const TKitRect bounds = WorldBounds();
+  X = bounds.Left - CameraX();
+  Y = bounds.Top - CameraY();
+}
+
+TKitRect TKSCameraParticleLabel::WorldBounds() const {
+  const TKitFont* font = ::Engine != nullptr && ::Engine->Fonts != nullptr ? ::Engine->Fonts->Font(FontIndex) : nullptr;
+  const float w = font != nullptr ? font->TextWidth(Text) : 0.0f;
+  const float h = font != nullptr ? font->TextHeight(Text) : 0.0f;
+  const float left = Centered ? WorldX - w / 2.0f : WorldX;
+  const float top = Centered ? WorldY - h / 2.0f : WorldY;
+  return TKitRect{left, top, w, h};
+}
+
+float TKSCameraParticleLabel::LiftOverCrowd() const {
+  constexpr float kGap = 2.0f;      // pixels kept between two labels
+  constexpr float kMaxLift = 3.0f;  // per tick: the stack opens smoothly, not in a jump
+  const TSprite* parent = Parent();
+  if (parent == nullptr) return 0.0f;
+  const TKitRect mine = WorldBounds();
+  const float myBottom = mine.Top + mine.Height;
+  bool siblingIsOlder = true;  // siblings are in creation order: those before this one are older
+  float lift = 0.0f;
+  for (int i = 0; i < parent->Count(); ++i) {
+    const TSprite* sibling = parent->Items(i);
+    if (sibling == this) {
+      siblingIsOlder = false;
+      continue;
     }
+    const auto* other = dynamic_cast<const TKSCameraParticleLabel*>(sibling);
+    if (other == nullptr || !other->Alive || other->IsDead()) continue;
+    const TKitRect theirs = other->WorldBounds();
+    const float theirBottom = theirs.Top + theirs.Height;
+    if (mine.Left + mine.Width <= theirs.Left || theirs.Left + theirs.Width <= mine.Left) continue;
+    if (myBottom + kGap <= theirs.Top || theirBottom + kGap <= mine.Top) continue;
+    // The upper of the two gives way upwards; at one height the one made later stays.
+    const bool upper = mine.Top < theirs.Top || (mine.Top == theirs.Top && !siblingIsOlder);
+    if (upper) lift = std::max(lift, myBottom + kGap - theirs.Top);
   }
-  X = x;
-  Y = y;
+  return std::min(lift, kMaxLift);
 }
 
 TKSCameraParticleSpring::TKSCameraParticleSpring(TSprite* parent) : TKSParticleSpring(parent) {

@@ -34,6 +34,16 @@ class TKSCameraParticleLabel : public TKSParticleLabel, public TKSWorldPlace {
   const char* ClassName() const override { return "TKSCameraParticleLabel"; }
 
   bool Centered = true;
+
+  // The world rectangle the text covers.
+  TKitRect WorldBounds() const;
+
+ private:
+  // How far to rise beyond the label's own motion this tick: of two camera labels whose
+  // texts overlap (several coins taken in a row), the upper one (the older at the same
+  // height) climbs clear of the other, a few pixels a tick, so a stack of labels reads
+  // from the newest at the bottom upwards.
+  float LiftOverCrowd() const;
 };
 
 class TKSCameraParticleSpring : public TKSParticleSpring, public TKSWorldPlace {

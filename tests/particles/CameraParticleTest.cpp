@@ -148,6 +148,77 @@ TEST_F(CameraParticles, LabelFreezesItsScreenPlaceWhilePaused) {
   EXPECT_FLOAT_EQ(label->Y, 300.0f);
 }
 
+namespace {
+
+// A points label as the gameplay makes one: rises, holds 30 ticks, fades at 10.
+TKSCameraParticleLabel* PointsLabel(TSprite& parent, int font, float x, float y) {
+  auto* label = new TKSCameraParticleLabel(&parent);
+  label->FontIndex = font;
+  label->Text = "+50";  // 30 x 20 in the test font
+  label->Hold = 30;
+  label->FadeSpeed = 10;
+  label->Speed = 2.5f;
+  label->Direction = 192;
+  label->Gravity = 0.01f;
+  label->WorldX = x;
+  label->WorldY = y;
+  return label;
+}
+
+bool Cover(const TKSCameraParticleLabel& a, const TKSCameraParticleLabel& b) {
+  const TKitRect p = a.WorldBounds(), q = b.WorldBounds();
+  return p.Left < q.Left + q.Width && q.Left < p.Left + p.Width && p.Top < q.Top + q.Height &&
+         q.Top < p.Top + p.Height;
+}
+
+}  // namespace
+
+// Coins taken in a row: each label starts at its coin, and the labels already flying
+// make room above it instead of being drawn over. Labels apart keep their own path.
+TEST_F(CameraParticles, LabelsTakenInARowStackUpwardsInsteadOfCovering) {
+  struct TCase {
+    const char* Label;
+    float Dx, Dy;  // of the newer label's start from the older's
+    int Delay;     // ticks between them
+    bool Crowded;  // the two would cover each other without making room
+  };
+  const TCase cases[] = {
+      {"same coin at once", 0, 0, 0, true},
+      {"next coin a few ticks on", 12, 0, 6, true},
+      {"coin to the left", -20, 4, 3, true},
+      {"coin above", 5, -8, 4, true},
+      {"coin far to the right", 60, 0, 5, false},
+      {"long after", 0, 0, 30, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    // A lone twin of each label, far away, shows the path it would take alone.
+    auto* older = PointsLabel(Sprites(), EngineObject.SmallFont, 1000.0f, 400.0f);
+    auto* olderAlone = PointsLabel(Sprites(), EngineObject.SmallFont, 3000.0f, 400.0f);
+    Step(c.Delay);
+    auto* newer = PointsLabel(Sprites(), EngineObject.SmallFont, 1000.0f + c.Dx, 400.0f + c.Dy);
+    auto* newerAlone = PointsLabel(Sprites(), EngineObject.SmallFont, 5000.0f + c.Dx, 400.0f + c.Dy);
+    Step(1);
+    EXPECT_EQ(Cover(*older, *newer), c.Crowded) << "the case does not set up what it says";
+    // The upper of the two (the older at one height) makes room; the lower keeps its path.
+    const bool olderUpper = older->WorldBounds().Top <= newer->WorldBounds().Top;
+    Step(20);
+    EXPECT_FALSE(Cover(*older, *newer)) << "older at " << older->WorldY << ", newer at " << newer->WorldY;
+    if (c.Crowded) {
+      auto* upper = olderUpper ? older : newer;
+      auto* lower = olderUpper ? newer : older;
+      EXPECT_LT(upper->WorldY, lower->WorldY);
+      EXPECT_FLOAT_EQ(lower->WorldY, (olderUpper ? newerAlone : olderAlone)->WorldY);
+    } else {
+      EXPECT_FLOAT_EQ(older->WorldY, olderAlone->WorldY);
+      EXPECT_FLOAT_EQ(newer->WorldY, newerAlone->WorldY);
+    }
+    EXPECT_FLOAT_EQ(newer->X, newer->WorldBounds().Left - EngineObject.Camera->X);
+    for (auto* label : {older, olderAlone, newer, newerAlone}) label->Kill();
+    Step(1);
+  }
+}
+
 using Butterflies = TParticleTest;
 
 struct BoundsCase {
