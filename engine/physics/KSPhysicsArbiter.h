@@ -40,6 +40,7 @@ class TPhysicsArbiter {
  private:
   friend class TPhysicsArbiterList;
   friend class TPhysicsWorld;
+  friend class TPhysicsRest;
   TPhysicsArbiter(IPhysicsBody Body1, IPhysicsBody Body2, const TContactPair& Contacts, int Count);
 
   IPhysicsBody FBody1;
@@ -50,6 +51,10 @@ class TPhysicsArbiter {
   TContactPair FContacts{};
   // The world's pair pass that last found this pair touching.
   std::uint32_t FPassStamp = 0;
+  // The contacts at the start of step FRestStep, to tell whether the step changed them.
+  TContactPair FRestContacts{};
+  int FRestNumContacts = 0;
+  std::uint32_t FRestStep = 0;
 };
 
 class TPhysicsArbiterList {

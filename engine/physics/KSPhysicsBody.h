@@ -57,6 +57,8 @@ class TPhysicsBody {
   // the body is in no list.
   std::uint32_t AddressKey() const { return FSerial << 4; }
   bool Listed() const { return FSerial != 0; }
+  // Its index in the body list (serials count the list's bodies from 1), -1 when in none.
+  int ListIndex() const { return static_cast<int>(FSerial) - 1; }
   // Taken out of its world: it keeps its index and serial there but no longer moves,
   // touches or pulls on anything.
   bool Removed() const { return FRemoved; }

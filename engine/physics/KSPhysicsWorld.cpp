@@ -1,5 +1,7 @@
 #include "physics/KSPhysicsWorld.h"
 
+#include <algorithm>
+
 TPhysicsWorld::TPhysicsWorld(const TVector2& Gravity, int Iterations)
     : FBodies(std::make_shared<TPhysicsBodyList>()),
       FJoints(std::make_shared<TPhysicsJointList>()),
@@ -18,6 +20,8 @@ TPhysicsWorld::~TPhysicsWorld() {
 }
 
 void TPhysicsWorld::Clear() {
+  FRest.Clear();
+  FSolved.clear();
   FArbiters->Clear();
   FJoints->Clear();
   FBodies->Clear();
@@ -25,6 +29,8 @@ void TPhysicsWorld::Clear() {
 
 void TPhysicsWorld::RemoveBody(int Index) {
   if (!FBodies->MarkRemoved(Index)) return;
+  // Its contacts go, and resting islands keep pointers to theirs.
+  FRest.WakeAll();
   FArbiters->RemoveAllOf(FBodies->Get(Index).get());
 }
 
@@ -39,8 +45,11 @@ bool JoinsBodiesInWorld(const TPhysicsJoint& Joint) {
 void TPhysicsWorld::BroadPhase() {
   const std::vector<IPhysicsBody>& bodies = FBodies->Items();
   const std::size_t n = bodies.size();
+  const std::size_t kept = std::min(FEntries.size(), n);
   FEntries.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
+    // A resting body stands where its entry was made, in the step it fell asleep.
+    if (i < kept && FRest.Resting(i)) continue;
     const TPhysicsBody& b = *bodies[i];
     // A removed body counts as immovable, so the pair search passes over its pairs with
     // other immovable bodies at once; the pair pass skips the rest.
@@ -62,6 +71,7 @@ void TPhysicsWorld::UpdatePair(std::size_t I, std::size_t J, TContactPair& Scrat
   const TBoxShape& a = iLower ? ei.Shape : ej.Shape;
   const TBoxShape& b = iLower ? ej.Shape : ei.Shape;
   const int count = CannotTouch(a, b) ? 0 : Collide(Scratch, a, b);
+  if (count > 0) FRest.Touch(static_cast<std::uint32_t>(I), static_cast<std::uint32_t>(J));
   const int bucket = TPhysicsArbiterList::BucketOfKeys(ei.Key, ej.Key);
   TPhysicsArbiterList& arbiters = *FArbiters;
   const std::vector<IPhysicsBody>& bodies = FBodies->Items();
@@ -88,20 +98,28 @@ void TPhysicsWorld::TestAllPairs() {
     for (std::size_t j = i + 1; j < n; ++j) {
       if (!FEntries[i].Movable && !FEntries[j].Movable) continue;
       if (!FEntries[i].InWorld || !FEntries[j].InWorld) continue;
+      if (FRest.PassesOver(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j))) continue;
       UpdatePair(i, j, scratch, true);
     }
   }
 }
 
 void TPhysicsWorld::SweepPairs() {
+  const std::size_t kept = std::min(FBounds.size(), FEntries.size());
   FBounds.resize(FEntries.size());
-  for (std::size_t i = 0; i < FEntries.size(); ++i) FBounds[i] = TPairBounds::Of(FEntries[i].Shape, FEntries[i].Movable);
+  for (std::size_t i = 0; i < FEntries.size(); ++i) {
+    if (i < kept && FRest.Resting(i)) continue;
+    FBounds[i] = TPairBounds::Of(FEntries[i].Shape, FEntries[i].Movable);
+  }
   FPairFinder.Find(FBounds, FPairs);
   // Adding in the all-pairs order puts every new arbiter at the same place of its chain.
   ++FPassStamp;
+  // Before the pass: an island a pair wakes keeps the arbiters of the pairs passed over.
+  FRest.StampResting(FPassStamp);
   TContactPair scratch{};
   for (const TBodyPair& pair : FPairs) {
     if (!FEntries[pair.First].InWorld || !FEntries[pair.Second].InWorld) continue;
+    if (FRest.PassesOver(pair.First, pair.Second)) continue;
     UpdatePair(pair.First, pair.Second, scratch, false);
   }
   // Every other pair the all-pairs pass would have tested has no contact now.
@@ -110,37 +128,46 @@ void TPhysicsWorld::SweepPairs() {
 
 void TPhysicsWorld::Step(float Dt) {
   const float invDt = Dt > 0.0f ? 1.0f / Dt : 0.0f;
+  FRest.BeginStep(FRestingIslands == TRestingIslands::Skip, Dt, *FBodies, *FJoints, *FArbiters);
   BroadPhase();
 
   const std::vector<IPhysicsBody>& bodies = FBodies->Items();
-  for (const IPhysicsBody& handle : bodies) {
-    TPhysicsBody& b = *handle;
-    if (b.InvMass() == 0.0f || b.Removed()) continue;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    TPhysicsBody& b = *bodies[i];
+    if (b.InvMass() == 0.0f || b.Removed() || FRest.Resting(i)) continue;
     b.VelocityRef() += Dt * (FGravity + b.InvMass() * b.Force());
     b.SetAngularVelocity(b.AngularVelocity() + Dt * b.InvInertia() * b.Torque());
     b.SetBiasVelocity({0.0f, 0.0f});
     b.SetBiasAngularVelocity(0.0f);
   }
 
+  FSolved.clear();
+  FArbiters->ForEach([this](TPhysicsArbiter& a) {
+    if (!FRest.Resting(*a.Body1()) && !FRest.Resting(*a.Body2())) FSolved.push_back(&a);
+  });
   const std::vector<IPhysicsJoint>& joints = FJoints->Items();
-  FArbiters->ForEach([invDt](TPhysicsArbiter& a) { a.PreStep(invDt); });
+  const auto solved = [this](const TPhysicsJoint& joint) {
+    return JoinsBodiesInWorld(joint) && !FRest.Resting(*joint.Body1()) && !FRest.Resting(*joint.Body2());
+  };
+  for (TPhysicsArbiter* a : FSolved) a->PreStep(invDt);
   for (const IPhysicsJoint& joint : joints) {
-    if (JoinsBodiesInWorld(*joint)) joint->PreStep(invDt);
+    if (solved(*joint)) joint->PreStep(invDt);
   }
 
   for (int i = 0; i < FIterations; ++i) {
-    FArbiters->ForEach([](TPhysicsArbiter& a) { a.ApplyImpulse(); });
+    for (TPhysicsArbiter* a : FSolved) a->ApplyImpulse();
     for (const IPhysicsJoint& joint : joints) {
-      if (JoinsBodiesInWorld(*joint)) joint->ApplyImpulse();
+      if (solved(*joint)) joint->ApplyImpulse();
     }
   }
 
-  for (const IPhysicsBody& handle : bodies) {
-    TPhysicsBody& b = *handle;
-    if (b.Removed()) continue;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    TPhysicsBody& b = *bodies[i];
+    if (b.Removed() || FRest.Resting(i)) continue;
     b.PositionRef() += Dt * (b.Velocity() + b.BiasVelocity());
     b.SetRotation(b.Rotation() + Dt * (b.AngularVelocity() + b.BiasAngularVelocity()));
     b.SetForce({0.0f, 0.0f});
     b.SetTorque(0.0f);
   }
+  FRest.EndStep(*FBodies, *FJoints, FSolved);
 }

@@ -12,6 +12,7 @@
 #include "physics/KSPhysicsJoint.h"
 #include "physics/KSPhysicsLists.h"
 #include "physics/KSPhysicsMath.h"
+#include "physics/KSPhysicsRest.h"
 
 class TPhysicsWorld;
 using IPhysicsWorld = std::shared_ptr<TPhysicsWorld>;
@@ -25,6 +26,10 @@ inline constexpr float GameStepDelta = 1.0f;
 // order, so a world steps to the same bits either way; the sweep only tests the pairs
 // whose bounding boxes overlap.
 enum class TPairSearch { Sweep, AllPairs };
+
+// Whether the step passes over islands of bodies at rest (see TPhysicsRest): the bits
+// are those of stepping them, only the work is left out.
+enum class TRestingIslands { Skip, Step };
 
 class TPhysicsWorld {
  public:
@@ -42,9 +47,17 @@ class TPhysicsWorld {
   int Active() const { return FActive; }
   TPairSearch PairSearch() const { return FPairSearch; }
   void SetPairSearch(TPairSearch Search) { FPairSearch = Search; }
+  TRestingIslands RestingIslands() const { return FRestingIslands; }
+  void SetRestingIslands(TRestingIslands Mode) { FRestingIslands = Mode; }
+  // Movable bodies the last step passed over.
+  int RestingBodyCount() const { return FRest.RestingBodyCount(); }
 
   int AddBody(IPhysicsBody Body) { return FBodies->Add(std::move(Body)); }
-  int AddJoint(IPhysicsJoint Joint) { return FJoints->Add(std::move(Joint)); }
+  // A new joint may hold a resting body: every island steps again.
+  int AddJoint(IPhysicsJoint Joint) {
+    FRest.WakeAll();
+    return FJoints->Add(std::move(Joint));
+  }
   // Takes the body at Index out: its arbiters go, and it no longer enters pairs, joints or
   // integration. It keeps its place in the list, so every index stays valid and the
   // remaining pairs are solved in the order they were. Taking it out twice does nothing;
@@ -70,6 +83,10 @@ class TPhysicsWorld {
   int FIterations = 0;
   int FActive = 0;
   TPairSearch FPairSearch = TPairSearch::Sweep;
+  TRestingIslands FRestingIslands = TRestingIslands::Skip;
+  TPhysicsRest FRest;
+  // The arbiters the current step solves, in table order.
+  std::vector<TPhysicsArbiter*> FSolved;
   // What the pair pass reads of each body, side by side; kept so that a step does not
   // allocate.
   struct TPairEntry {
