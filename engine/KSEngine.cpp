@@ -508,17 +508,17 @@ TKSPointerPort TKSEngine::PointerPort() {
   return port;
 }
 
-TKSSettings TKSEngine::CurrentSettings() const {
-  if (Profiles) return Profiles->Settings;
-  TKSSettings defaults;
-  defaults.Fullscreen = DefaultFullscreen;
-  defaults.VSync = DefaultVSync;
-  defaults.Widescreen = DefaultWidescreen;
-  defaults.CustomCursors = DefaultCustomCursors;
-  defaults.MusicVol = DefaultMusicVolume;
-  defaults.FxVol = DefaultSoundVolume;
-  return defaults;
+TKSSettings TKSEngine::DefaultSettings() const {
+  return TKSSettings{.Fullscreen = DefaultFullscreen,
+                     .VSync = DefaultVSync,
+                     .Widescreen = DefaultWidescreen,
+                     .CustomCursors = DefaultCustomCursors,
+                     .MusicVol = DefaultMusicVolume,
+                     .FxVol = DefaultSoundVolume,
+                     .WindowPlace = TKSWindowPlace{}};
 }
+
+TKSSettings TKSEngine::CurrentSettings() const { return Profiles ? Profiles->Settings : DefaultSettings(); }
 
 void TKSEngine::SetPanelCursor(std::int16_t cursor) {
   PanelCursor = cursor;

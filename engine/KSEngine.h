@@ -120,6 +120,10 @@ class TKSEngine {
   // Feeds the generator's whole state into a state hash.
   void HashRandomState(TKitStateHash& hash) const;
 
+  // The player's settings as the configuration starts them: its defaults, the window's
+  // place unknown, the accelerated renderer off until a store probes it.
+  TKSSettings DefaultSettings() const;
+
   // Folders: the executable's data folder and the save folder (both end without '/').
   const std::string& DataDir() const { return DataFolder; }
   const std::string& SaveDir() const { return SaveFolder; }

@@ -49,16 +49,6 @@ constexpr std::string_view kWindowMaximizedKey = "WindowMaximized";
 constexpr std::string_view kHighScoresSection = "HIGHSCORES GAME1";
 constexpr std::array<int, TKSProfiles::HighScoreCount> kDefaultHighScorePoints = {10000, 5000, 1000, 500, 100, 0};
 
-// The player's settings as a fresh store starts them.
-void ApplySettingDefaults(TKSProfiles& store, const TKSProfileDefaults& defaults) {
-  store.Settings.Fullscreen = defaults.Fullscreen;
-  store.Settings.VSync = defaults.VSync;
-  store.Settings.Widescreen = defaults.Widescreen;
-  store.Settings.CustomCursors = defaults.CustomCursors;
-  store.Settings.MusicVol = defaults.MusicVolume;
-  store.Settings.FxVol = defaults.SoundVolume;
-}
-
 std::string ProfileSection(int index) { return "Profile_" + std::to_string(index); }
 std::string TrophyKey(int number) { return "Trophy" + std::to_string(number); }
 
@@ -231,17 +221,6 @@ std::string WrittenAt(const std::string& path) {
 
 }  // namespace
 
-TKSProfileDefaults ProfileDefaultsOf(const TKSEngine& engine) {
-  TKSProfileDefaults defaults;
-  defaults.Fullscreen = engine.DefaultFullscreen;
-  defaults.VSync = engine.DefaultVSync;
-  defaults.Widescreen = engine.DefaultWidescreen;
-  defaults.CustomCursors = engine.DefaultCustomCursors;
-  defaults.MusicVolume = engine.DefaultMusicVolume;
-  defaults.SoundVolume = engine.DefaultSoundVolume;
-  return defaults;
-}
-
 std::optional<TKSVolumes> EngineSoundVolumes() {
   if (Engine == nullptr || !Engine->SoundEngine) return std::nullopt;
   return TKSVolumes{Engine->SoundEngine->MusicVolume, Engine->SoundEngine->FxVolume};
@@ -256,7 +235,7 @@ bool AcceleratedRendererAvailable() {
   return false;
 }
 
-TKSProfiles::TKSProfiles(std::string savePath, const TPackedStreams& streams, TKSProfileDefaults defaults,
+TKSProfiles::TKSProfiles(std::string savePath, const TPackedStreams& streams, TKSSettings defaults,
                          TKSRendererProbe rendererProbe, TKSVolumeSource volumeSource)
     : WriteFile(KitWriteFileDurably),
       savePath_(std::move(savePath)),
@@ -264,7 +243,7 @@ TKSProfiles::TKSProfiles(std::string savePath, const TPackedStreams& streams, TK
       defaults_(defaults),
       rendererProbe_(std::move(rendererProbe)),
       volumeSource_(std::move(volumeSource)) {
-  ApplySettingDefaults(*this, defaults_);
+  Settings = defaults_;
   HighScores = DefaultHighScores();
 }
 
@@ -286,9 +265,7 @@ std::string TKSProfiles::StreamName() const {
 }
 
 void TKSProfiles::ApplyDefaults() {
-  ApplySettingDefaults(*this, defaults_);
-  Settings.WindowPlace = TKSWindowPlace{};
-  Settings.Options = false;
+  Settings = defaults_;
   Settings.DirectX9 = ProbeRenderer();
   ActualProfile = -1;
   ProfilesCount = 0;
@@ -419,8 +396,8 @@ bool TKSProfiles::LoadText(std::string_view text) {
   Settings.VSync = ini.ReadBool(kGeneralSection, "VSync", defaults_.VSync);
   Settings.Widescreen = ini.ReadBool(kGeneralSection, "Widescreen", defaults_.Widescreen);
   Settings.CustomCursors = ini.ReadBool(kGeneralSection, "CustomCursors", defaults_.CustomCursors);
-  Settings.MusicVol = ini.ReadInteger(kGeneralSection, "MusicVol", defaults_.MusicVolume);
-  Settings.FxVol = ini.ReadInteger(kGeneralSection, "FxVol", defaults_.SoundVolume);
+  Settings.MusicVol = ini.ReadInteger(kGeneralSection, "MusicVol", defaults_.MusicVol);
+  Settings.FxVol = ini.ReadInteger(kGeneralSection, "FxVol", defaults_.FxVol);
   Settings.Options = ini.ReadBool(kGeneralSection, "Options", false);
   Settings.WindowPlace = TKSWindowPlace{ini.ReadInteger(kGeneralSection, kWindowLeftKey, 0),
                                         ini.ReadInteger(kGeneralSection, kWindowTopKey, 0),
@@ -649,7 +626,7 @@ TProfile* CurrentProfile(const TKSEngine& engine) {
 }
 
 TKSOwned<TKSProfileStore> MakeEngineProfiles(TKSEngine& engine) {
-  auto store = MakeOwnedAs<TKSProfileStore, TKSProfiles>(engine.SavePath, *engine.Streams, ProfileDefaultsOf(engine));
+  auto store = MakeOwnedAs<TKSProfileStore, TKSProfiles>(engine.SavePath, *engine.Streams, engine.DefaultSettings());
   auto& profiles = static_cast<TKSProfiles&>(*store);
   profiles.RemoveStaleTemporaries();
   profiles.Load();

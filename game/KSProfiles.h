@@ -58,19 +58,6 @@ struct THighScore {
   bool operator==(const THighScore&) const = default;
 };
 
-// Defaults of the settings, taken from the configuration when the save has none.
-struct TKSProfileDefaults {
-  bool Fullscreen = true;
-  bool VSync = true;
-  bool Widescreen = false;
-  bool CustomCursors = false;
-  int MusicVolume = 75;
-  int SoundVolume = 4000;
-};
-
-// The configuration's defaults as the engine read them.
-TKSProfileDefaults ProfileDefaultsOf(const TKSEngine& engine);
-
 struct TKSVolumes {
   int Music = 0;
   int Fx = 0;
@@ -102,8 +89,9 @@ class TKSProfiles : public TKSProfileStore {
   // streams: the engine's container; its Key enciphers the save (written enciphered,
   // not compressed). It must outlive the store and is never changed by it. An empty
   // savePath is a game without a save folder: Load reads nothing, Save writes nothing
-  // and fails.
-  TKSProfiles(std::string savePath, const TPackedStreams& streams, TKSProfileDefaults defaults = {},
+  // and fails. defaults: the settings a store without a save starts with (the engine's
+  // DefaultSettings).
+  TKSProfiles(std::string savePath, const TPackedStreams& streams, TKSSettings defaults = {},
               TKSRendererProbe rendererProbe = AcceleratedRendererAvailable,
               TKSVolumeSource volumeSource = EngineSoundVolumes);
   TKSProfiles(const TKSProfiles&) = delete;
@@ -196,7 +184,7 @@ class TKSProfiles : public TKSProfileStore {
 
   std::string savePath_;
   const TPackedStreams& streams_;
-  TKSProfileDefaults defaults_;
+  TKSSettings defaults_;
   TKSRendererProbe rendererProbe_;
   TKSVolumeSource volumeSource_;
   std::string loadNotice_;

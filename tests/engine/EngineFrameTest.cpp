@@ -180,3 +180,25 @@ TEST(EngineFrame, EscClosesTheWindowOnlyInDeveloperMode) {
     EXPECT_TRUE(game.Closed());
   }
 }
+
+// Each of the configuration's defaults lands in the setting of its own name.
+TEST(EngineFrame, TheConfigurationDefaultsAreTheStartingSettings) {
+  TKSTestGame game;
+  TKSEngine& engine = game.Engine();
+  engine.DefaultFullscreen = false;
+  engine.DefaultVSync = false;
+  engine.DefaultWidescreen = true;
+  engine.DefaultCustomCursors = true;
+  engine.DefaultMusicVolume = 61;
+  engine.DefaultSoundVolume = 17;
+  const TKSSettings settings = engine.DefaultSettings();
+  EXPECT_FALSE(settings.Fullscreen);
+  EXPECT_FALSE(settings.VSync);
+  EXPECT_TRUE(settings.Widescreen);
+  EXPECT_TRUE(settings.CustomCursors);
+  EXPECT_EQ(settings.MusicVol, 61);
+  EXPECT_EQ(settings.FxVol, 17);
+  EXPECT_FALSE(settings.DirectX9);
+  EXPECT_FALSE(settings.Options);
+  EXPECT_FALSE(settings.WindowPlace.Known());
+}

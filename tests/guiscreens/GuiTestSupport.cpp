@@ -34,7 +34,7 @@ TGuiGame::TGuiGame(const std::string& profileName) : Game(std::make_unique<TKSTe
     engine.GUI->FrameDelay = 24;
   }
   if (!engine.Profiles) {
-    engine.Profiles = MakeOwnedAs<TKSProfileStore, TKSProfiles>(engine.SavePath, *engine.Streams, ProfileDefaultsOf(engine));
+    engine.Profiles = MakeOwnedAs<TKSProfileStore, TKSProfiles>(engine.SavePath, *engine.Streams, engine.DefaultSettings());
   }
   if (!profileName.empty()) GameProfiles(engine)->CreateProfile(profileName);
 }

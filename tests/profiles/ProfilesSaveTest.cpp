@@ -11,24 +11,23 @@
 
 namespace {
 
-TKSProfileDefaults UnusualDefaults() {
-  TKSProfileDefaults defaults;
-  defaults.Fullscreen = false;
-  defaults.VSync = false;
-  defaults.Widescreen = true;
-  defaults.CustomCursors = true;
-  defaults.MusicVolume = 61;
-  defaults.SoundVolume = 17;
-  return defaults;
+TKSSettings UnusualDefaults() {
+  return TKSSettings{.Fullscreen = false,
+                     .VSync = false,
+                     .Widescreen = true,
+                     .CustomCursors = true,
+                     .MusicVol = 61,
+                     .FxVol = 17,
+                     .WindowPlace = TKSWindowPlace{}};
 }
 
-void ExpectSettingsAreDefaults(const TKSProfiles& store, const TKSProfileDefaults& d) {
+void ExpectSettingsAreDefaults(const TKSProfiles& store, const TKSSettings& d) {
   EXPECT_EQ(store.Settings.Fullscreen, d.Fullscreen);
   EXPECT_EQ(store.Settings.VSync, d.VSync);
   EXPECT_EQ(store.Settings.Widescreen, d.Widescreen);
   EXPECT_EQ(store.Settings.CustomCursors, d.CustomCursors);
-  EXPECT_EQ(store.Settings.MusicVol, d.MusicVolume);
-  EXPECT_EQ(store.Settings.FxVol, d.SoundVolume);
+  EXPECT_EQ(store.Settings.MusicVol, d.MusicVol);
+  EXPECT_EQ(store.Settings.FxVol, d.FxVol);
   EXPECT_FALSE(store.Settings.Options);
   EXPECT_FALSE(store.Settings.WindowPlace.Known());
 }

@@ -43,7 +43,7 @@ struct TProfilesFixture {
   TTempFolder Folder;
   std::string SavePath;
   TPackedStreams Streams = EngineLikeStreams();
-  TKSProfileDefaults Defaults;
+  TKSSettings Defaults;
   bool Accelerated = true;
   std::optional<TKSVolumes> LiveVolumes;
   TKSProfiles Store;
