@@ -5,6 +5,7 @@
 #include <string>
 
 class TKSCameraSprite;
+struct TKSColor3;
 class TKSMyPlayer;
 class TSprite;
 
@@ -16,7 +17,6 @@ bool IsBonusLevel();
 void ForEachLevelObject(const std::function<void(TSprite&)>& visit);
 
 // The end of a level: the level objects fade out towards shade, the frame to white.
-struct TKSColor3;
 void FadeOutLevel(const TKSColor3& shade);
 // The mounted finish bonus: the announcement, its sound and the points.
 void AwardTeamBonus(TKSMyPlayer& player);
@@ -28,13 +28,6 @@ TKSCameraSprite* FindHorse();
 // (x, y) lies strictly inside the horse's world rectangle: its position ± its pattern
 // width / widthDivisor and ± half its pattern height.
 bool InsideHorse(const TKSCameraSprite& horse, float x, float y, float widthDivisor);
-// The end of a level: the level objects fade out towards shade, the frame to white.
-struct TKSColor3;
-void FadeOutLevel(const TKSColor3& shade);
-// The mounted finish bonus: the announcement, its sound and the points.
-void AwardTeamBonus(TKSMyPlayer& player);
-// The tally "GameplayStatistics", won or lost.
-void CreateStatistics(bool won);
 
 // The horse stands where the hero is, facing his way, visible, its screen place updated.
 void PlaceHorse(TKSCameraSprite& horse, const TKSMyPlayer& player);
