@@ -1,6 +1,7 @@
 #include "KSUnit1.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 
@@ -336,6 +337,20 @@ void TForm1::ApplyScriptEvent(const TKSScriptEvent& e) {
       break;
     }
   }
+}
+
+void TForm1::FlushOutputs() {
+  // The script recorder flushes every line it writes.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+}
+
+void TForm1::SilenceOutputs() {
+  Recorder.reset();
+  RunOptions.Screenshots.clear();
+  RunOptions.Dumps.clear();
+  RunOptions.Frames = -1;
 }
 
 void TForm1::Record(TKSScriptEvent event) {

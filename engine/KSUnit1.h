@@ -98,6 +98,12 @@ class TForm1 {
   void SetInputSource(std::unique_ptr<TKSInputSource> source) { InputSource = std::move(source); }
   // Applies one input action now, as a script would.
   void Inject(const TKSScriptEvent& event) { ApplyScriptEvent(event); }
+  // Before the process is copied (a player program's look-ahead): what was written so far
+  // reaches its files, so the copy holds no buffered output of the original's.
+  void FlushOutputs();
+  // In such a copy: it writes no script, screenshot or dump and stops at no frame limit;
+  // the original alone speaks for the run.
+  void SilenceOutputs();
 
   TKSEngine* EngineObject() const { return EngineInstance.get(); }
   const TKSRunOptions& Options() const { return RunOptions; }

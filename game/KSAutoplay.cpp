@@ -1,6 +1,5 @@
 #include "game/KSAutoplay.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -16,6 +15,7 @@
 #include "game/KSMouseSteering.h"
 #include "game/KSMyPlayer.h"
 #include "game/KSProfiles.h"
+#include "game/KSWalkPlanner.h"
 #include "gui/KSButton.h"
 #include "kit/KitImages.h"
 #include "kit/Sprites.h"
@@ -38,43 +38,14 @@ bool PlaysThrough(std::uint8_t command) {
 // A person waits for a dialog to settle before pressing its button.
 constexpr std::int64_t DialogReaction = 12;
 constexpr std::int64_t DialogFadeOut = 90;
-// The hero walks towards a point this far ahead of him.
+// Without look-ahead the hero walks towards a point this far ahead, a click at most this often.
 constexpr float WalkAhead = 260.0f;
-// Ground this close below the feet counts as the same floor; a drop deeper than
-// SafeDrop counts as a pit.
-constexpr float FloorTolerance = 12.0f;
-constexpr float SafeDrop = 420.0f;
-// The hero jumps this far before the edge of a gap, and looks this far past it.
-constexpr float EdgeLead = 18.0f;
-constexpr float LookAhead = 36.0f;
-// Enemies and blockers this near ahead are attacked; hazards this near are jumped.
-constexpr float AttackRange = 150.0f;
-constexpr float HazardRange = 70.0f;
-// No progress of more than ProgressStep pixels for StuckFrames frames: try something else.
-constexpr float ProgressStep = 4.0f;
-constexpr std::int64_t StuckFrames = 60;
-constexpr int MaxStuckTries = 40;
-// Frames after a decision before the next one (a click's effect needs that long to show).
 constexpr std::int64_t DecisionGap = 10;
 
-bool Landable(const TBox& box) {
-  const int t = box.CollideType;
-  return t == CollideKind::Platform || t == CollideKind::SolidPlatform ||
-         (t == CollideKind::Drawbridge && box.Angle == 0.0f);
-}
-
+// What the rain brings that the hero would rather not catch.
 bool Harmful(int t) {
   return (t >= CollideKind::Harm10 && t <= CollideKind::Deadly) || t == CollideKind::Hazard ||
          t == CollideKind::Poison || t == CollideKind::FallingStone || t == CollideKind::DarkWater;
-}
-
-// Something the weapon removes from the way (an enemy, a blocker, a trigger, a switch).
-bool WeaponTarget(const TBox& box) {
-  if (box.SpriteType == SpriteKind::Patrol) return true;
-  if (box.SpriteType != SpriteKind::WeaponSolid || box.PatternIndex != 0) return false;
-  const int t = box.CollideType;
-  return t == CollideKind::Wall || t == CollideKind::WeaponTrigger || t == CollideKind::Switch ||
-         t == CollideKind::BreakableWall;
 }
 
 template <typename Visit>
@@ -87,11 +58,6 @@ void ForEachBox(const TKSEngine& engine, Visit&& visit) {
   }
 }
 
-float Left(const TBox& b) { return b.WorldX - static_cast<float>(b.BodyWidth) / 2.0f; }
-float Right(const TBox& b) { return b.WorldX + static_cast<float>(b.BodyWidth) / 2.0f; }
-float Top(const TBox& b) { return b.WorldY - static_cast<float>(b.BodyHeight) / 2.0f; }
-float Bottom(const TBox& b) { return b.WorldY + static_cast<float>(b.BodyHeight) / 2.0f; }
-
 }  // namespace
 
 struct TKSAutoplayer::TCatapultSlot {
@@ -100,24 +66,6 @@ struct TKSAutoplayer::TCatapultSlot {
   TKSCatapultPilot Pilot;
 #endif
 };
-
-std::vector<TKSLedge> LevelLedges() {
-  std::vector<TKSLedge> ledges;
-  if (::Engine == nullptr) return ledges;
-  ForEachBox(*::Engine, [&](const TBox& box) {
-    if (Landable(box) && box.BodyWidth > 0) ledges.push_back({Left(box), Right(box), Top(box)});
-  });
-  return ledges;
-}
-
-std::optional<float> GroundBelow(const std::vector<TKSLedge>& ledges, float x, float feetY) {
-  std::optional<float> best;
-  for (const TKSLedge& l : ledges) {
-    if (x <= l.Left || x >= l.Right || l.Top < feetY - FloorTolerance) continue;
-    if (!best || l.Top < *best) best = l.Top;
-  }
-  return best;
-}
 
 TKSAutoplayer::TKSAutoplayer(TKSEngine& engine) : FEngine(engine) {
   FStartProgress = engine.Options.Step;
@@ -128,7 +76,12 @@ TKSAutoplayer::~TKSAutoplayer() = default;
 std::vector<TKSScriptEvent> TKSAutoplayer::FrameInput(std::int64_t frame) {
   FFrame = frame;
   FInput.BeginFrame(frame);
-  if (FOutcome == TKSAutoplayOutcome::Playing) Decide();
+  if (FWalk && FWalk->IsCopy()) {
+    // A copy trying a plan for the original: that plan is all it plays.
+    FWalk->CopyFrame(FInput, frame);
+  } else if (FOutcome == TKSAutoplayOutcome::Playing) {
+    Decide();
+  }
   return FInput.Take(frame);
 }
 
@@ -233,276 +186,19 @@ void TKSAutoplayer::PlayRain(TKSMyPlayer& hero) {
   if (bestDistance > 30.0f && bestDistance < 400.0f && ClickWorld(bestX, hero.WorldY)) FLastDecision = FFrame;
 }
 
-namespace {
-
-// The hero as the simulation moves him: centre, half body, image height, speeds.
-struct TSimHero {
-  float X = 0.0f;
-  float Y = 0.0f;
-  float HalfW = 0.0f;
-  float HalfH = 0.0f;
-  float ImageH = 0.0f;
-  float Vx = 0.0f;
-  bool OnFoot = true;
-};
-
-enum class TSimEnd { Walking, Landed, Bar, Blocked, Hurt, Fell, Finish };
-
-struct TSimResult {
-  TSimEnd End = TSimEnd::Walking;
-  float X = 0.0f;
-  float Top = 0.0f;   // the ledge landed on
-  int Ticks = 0;
-};
-
-constexpr float RiseGravity = 0.2f;
-constexpr float FallGravity = 0.2f;
-constexpr float MaxFall = 5.0f;
-constexpr float JumpSpeed = 7.0f;
-constexpr float LandingBand = 20.0f;
-constexpr float StandOffset = 10.0f;
-constexpr float BarReach = 10.0f;
-constexpr float BelowWorld = 900.0f;  // this far below the lowest ledge is a fall out of the world
-
-bool Blocks(const TBox& b) {
-  const int t = b.CollideType;
-  if (t == CollideKind::SolidPlatform || t == CollideKind::Wall) return true;
-  return t == CollideKind::BreakableWall && b.Frames > 1 && b.PatternIndex == 0 && b.AnimPos == 0.0f;
-}
-
-bool Deadly(int t) { return t == CollideKind::Deadly || t == CollideKind::Hazard; }
-
-// What the level holds that the simulation asks about, gathered once a decision.
-struct TSimLevel {
-  std::vector<const TBox*> Ground;
-  std::vector<const TBox*> Walls;
-  std::vector<const TBox*> Harm;
-  std::vector<const TBox*> Bars;
-  float FinishLeft = std::numeric_limits<float>::max();
-  float Lowest = 0.0f;
-};
-
-TSimLevel GatherLevel(const TKSEngine& engine) {
-  TSimLevel level;
-  ForEachBox(engine, [&](const TBox& b) {
-    if (b.BodyWidth <= 0 || b.BodyHeight <= 0) return;
-    if (Landable(b)) level.Ground.push_back(&b);
-    if (Blocks(b)) level.Walls.push_back(&b);
-    if (Harmful(b.CollideType)) level.Harm.push_back(&b);
-    if (b.CollideType == CollideKind::HangingBar) level.Bars.push_back(&b);
-    if (b.CollideType == CollideKind::Finish) level.FinishLeft = std::min(level.FinishLeft, Left(b));
-    level.Lowest = std::max(level.Lowest, Bottom(b));
-  });
-  return level;
-}
-
-bool Overlaps(const TSimHero& h, const TBox& b) {
-  return h.X + h.HalfW > Left(b) && h.X - h.HalfW < Right(b) && h.Y + h.HalfH > Top(b) && h.Y - h.HalfH < Bottom(b);
-}
-
-// The ledge the feet stand on, if any (the hero stands StandOffset below a top).
-const TBox* GroundUnder(const TSimLevel& level, const TSimHero& h) {
-  const float feet = h.Y + h.ImageH / 2.0f;
-  for (const TBox* b : level.Ground) {
-    if (h.X > Left(*b) && h.X < Right(*b) && std::fabs(Top(*b) + StandOffset - feet) < 3.0f) return b;
-  }
-  return nullptr;
-}
-
-// Moves the hero right by Vx, stopped by the near side of a wall; false when stopped.
-bool StepRight(const TSimLevel& level, TSimHero& h) {
-  h.X += h.Vx;
-  for (const TBox* b : level.Walls) {
-    const float bl = Left(*b);
-    if (bl < h.X + h.HalfW && bl > h.X - h.HalfW && Top(*b) < h.Y + h.HalfH && h.Y + h.HalfH < Bottom(*b)) {
-      h.X = bl - h.HalfW - 1.0f;
-      return false;
-    }
-  }
-  return true;
-}
-
-// From standing at h: walk for walkTicks (0: not at all), then jump when jump is set, and
-// follow the hero until he lands, catches a bar, is hurt, falls out, or the ticks run out.
-TSimResult Simulate(const TSimLevel& level, TSimHero h, int walkTicks, bool jump, int maxTicks) {
-  TSimResult r;
-  bool inAir = false;
-  float v = 0.0f;
-  int blocked = 0;
-  for (int t = 0; t < maxTicks; ++t) {
-    r.Ticks = t;
-    if (!inAir && t >= walkTicks && jump) {
-      inAir = true;
-      v = -JumpSpeed;
-    }
-    const bool moved = (inAir || t < walkTicks || !jump) ? StepRight(level, h) : true;
-    blocked = moved ? 0 : blocked + 1;
-    if (!inAir) {
-      if (blocked > 2) {
-        r.End = TSimEnd::Blocked;
-        break;
-      }
-      if (GroundUnder(level, h) == nullptr) {
-        inAir = true;
-        v = 0.0f;
-      }
-    } else {
-      const float oldFeet = h.Y + h.ImageH / 2.0f;
-      h.Y += v;
-      v += v < 0.0f ? RiseGravity : FallGravity;
-      if (v > MaxFall) v = MaxFall;
-      const float feet = h.Y + h.ImageH / 2.0f;
-      if (v > 0.0f) {
-        bool landed = false;
-        for (const TBox* b : level.Ground) {
-          const float top = Top(*b);
-          if (h.X > Left(*b) && h.X < Right(*b) && feet - LandingBand < top && top < feet && oldFeet <= top + 1.0f) {
-            r.End = TSimEnd::Landed;
-            r.Top = top;
-            h.Y = top - h.ImageH / 2.0f + StandOffset;
-            landed = true;
-            break;
-          }
-        }
-        if (landed) break;
-      }
-      if (h.OnFoot) {
-        bool caught = false;
-        for (const TBox* b : level.Bars) {
-          if (Overlaps(h, *b) && h.X > Left(*b) && h.X < Right(*b) && Bottom(*b) - BarReach > h.Y - h.HalfH) {
-            caught = true;
-            break;
-          }
-        }
-        if (caught) {
-          r.End = TSimEnd::Bar;
-          break;
-        }
-      }
-      if (h.Y > level.Lowest + BelowWorld) {
-        r.End = TSimEnd::Fell;
-        break;
-      }
-    }
-    bool hurt = false;
-    for (const TBox* b : level.Harm) hurt = hurt || Overlaps(h, *b);
-    if (hurt) {
-      r.End = TSimEnd::Hurt;
-      break;
-    }
-    if (h.X + h.HalfW >= level.FinishLeft) {
-      r.End = TSimEnd::Finish;
-      break;
-    }
-    if (t == maxTicks - 1) r.End = inAir ? TSimEnd::Fell : TSimEnd::Walking;
-  }
-  r.X = h.X;
-  return r;
-}
-
-bool Safe(const TSimResult& r) {
-  return r.End == TSimEnd::Walking || r.End == TSimEnd::Landed || r.End == TSimEnd::Bar || r.End == TSimEnd::Finish;
-}
-
-// Ticks of walking the look-ahead covers, and the jumps tried within it.
-constexpr int WalkHorizon = 45;
-constexpr int AirHorizon = 200;
-constexpr int JumpDelayStep = 2;
-constexpr int JumpDelayMax = 40;
-
-}  // namespace
-
 void TKSAutoplayer::PlayLevel(TKSMyPlayer& hero) {
-  const float x = hero.WorldX;
-  const float h = hero.PatternHeight();
-  if (x > FBestX + ProgressStep) {
-    FBestX = x;
-    FBestFrame = FFrame;
-  }
-  if (!FInput.CanClick() || FFrame - FLastDecision < DecisionGap) return;
-  const bool onGround = hero.OnGround();
-  const bool hanging = hero.VerticalState == TKSCameraPlayer::StateHanging;
-  const bool climbing = hero.VerticalState == TKSCameraPlayer::StateClimbing;
-  const auto decided = [&](bool clicked) {
-    if (clicked) FLastDecision = FFrame;
-    return clicked;
-  };
-
-  // Enemies and blockers in front: strike them.
-  const TBox* target = nullptr;
-  ForEachBox(FEngine, [&](const TBox& box) {
-    if (!WeaponTarget(box) || !box.Visible) return;
-    const float dx = box.WorldX - x;
-    if (dx < -20.0f || dx > AttackRange || std::fabs(box.WorldY - hero.WorldY) > h) return;
-    if (target == nullptr || box.WorldX < target->WorldX) target = &box;
-  });
-  if (target != nullptr && onGround && decided(ClickWorld(target->WorldX, target->WorldY))) return;
-
-  const TSimLevel level = GatherLevel(FEngine);
-  TSimHero sim;
-  sim.X = x;
-  sim.Y = hero.WorldY;
-  sim.HalfW = static_cast<float>(hero.BodyRight - hero.BodyLeft) / 2.0f;
-  sim.HalfH = static_cast<float>(hero.BodyBottom - hero.BodyTop) / 2.0f;
-  sim.ImageH = h;
-  sim.Vx = hero.WalkSpeed;
-  sim.OnFoot = TKSMyPlayer::OnFoot();
-
-  if (hanging) {
-    // Along the bar; let go once the fall from here is safe and leads on.
-    const TSimResult drop = Simulate(level, sim, 0, false, AirHorizon);
-    if (Safe(drop) && drop.End != TSimEnd::Bar && hero.SupportRight - x < 40.0f) {
-      decided(ClickWorld(x, hero.WorldY + h));
-      return;
-    }
-    decided(ClickWorld(x + WalkAhead, hero.WorldY - h / 4.0f));
+  if (!FEngine.Form.Headless()) {
+    WalkOn(hero);
     return;
   }
-  if (climbing || !onGround) return;
+  if (!FWalk) FWalk = std::make_unique<TKSWalkPlanner>(FEngine);
+  if (!FWalk->Frame(hero, FInput, FFrame)) Finish(TKSAutoplayOutcome::GaveUp, "no way forward");
+}
 
-  const bool stuck = FFrame - FBestFrame > StuckFrames;
-  if (stuck) {
-    if (++FStuckTries > MaxStuckTries) {
-      Finish(TKSAutoplayOutcome::GaveUp, "no way forward");
-      return;
-    }
-    FBestFrame = FFrame;
-    // Alternate a near and a far jump.
-    const float reach = (FStuckTries % 2 == 1) ? 80.0f : 200.0f;
-    decided(ClickWorld(x + reach, hero.WorldY - h));
-    return;
-  }
-
-  const TSimResult walk = Simulate(level, sim, WalkHorizon, false, WalkHorizon + AirHorizon);
-  const bool walkFine = Safe(walk);
-  if (walkFine && walk.End != TSimEnd::Blocked) {
-    FTakeoff.reset();
-  } else {
-    if (!FTakeoff) {
-      // The take-offs that land safely further on; the middle of the first run of them
-      // leaves the most room for error either way.
-      int first = -1, last = -1;
-      for (int d = 1; d <= JumpDelayMax; d += JumpDelayStep) {
-        const TSimResult jump = Simulate(level, sim, d, true, d + AirHorizon);
-        const bool good = Safe(jump) && jump.X > x + 20.0f;
-        if (good && first < 0) first = d;
-        if (good) last = d;
-        if (!good && first >= 0) break;
-      }
-      if (first >= 0) FTakeoff = x + sim.Vx * static_cast<float>(first + last) / 2.0f;
-    }
-    if (FTakeoff && x >= *FTakeoff - sim.Vx * 2.0f) {
-      if (decided(ClickWorld(x + 200.0f, hero.WorldY - h))) FTakeoff.reset();
-      return;
-    }
-    if (!FTakeoff && !Safe(walk)) {
-      // Nothing safe ahead: stand still rather than walk into it.
-      if (hero.MouseCommand == MouseWalkRight) decided(ClickWorld(x + 6.0f, hero.WorldY));
-      return;
-    }
-  }
-  const bool walking = hero.MouseCommand == MouseWalkRight || hero.MouseCommand == MouseWalkToTargetRight;
-  if (!walking || hero.MouseTarget.X < x + WalkAhead / 2.0f) decided(ClickWorld(x + WalkAhead, hero.WorldY));
+void TKSAutoplayer::WalkOn(TKSMyPlayer& hero) {
+  if (!FInput.CanClick() || FFrame - FLastDecision < DecisionGap || !hero.OnGround()) return;
+  const bool walking = hero.MouseCommand == MouseWalkRight && hero.MouseTarget.X > hero.WorldX + WalkAhead / 2.0f;
+  if (!walking && ClickWorld(hero.WorldX + WalkAhead, hero.WorldY)) FLastDecision = FFrame;
 }
 
 std::unique_ptr<TKSInputSource> MakeAutoplayer(TKSEngine& engine) {

@@ -4,9 +4,10 @@
 // clicks through the level's dialogs, walks a platform level to its finish, waits out a
 // bonus level's rain catching what falls near, hands catapult stages to their pilot, and
 // ends the run once the step is won and booked, lost, or its frame budget is spent.
+// Headless, a walking level's plans are tried first in copies of the running game
+// (TKSWalkPlanner); with a window the hero only walks on.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,21 +16,10 @@
 
 class TKSEngine;
 class TKSMyPlayer;
+class TKSWalkPlanner;
 
 // How the autoplayer's run ended, as it reports it on standard output.
 enum class TKSAutoplayOutcome { Playing, Won, Lost, GaveUp };
-
-// A platform the hero can stand on: its top edge in world pixels.
-struct TKSLedge {
-  float Left = 0.0f;
-  float Right = 0.0f;
-  float Top = 0.0f;
-};
-
-// The platform tops of the running level (solid objects, platforms, bars excluded).
-std::vector<TKSLedge> LevelLedges();
-// The highest ledge top at world x at or below feetY (within the tolerance); nullopt over a gap.
-std::optional<float> GroundBelow(const std::vector<TKSLedge>& ledges, float x, float feetY);
 
 class TKSAutoplayer : public TKSInputSource {
  public:
@@ -53,6 +43,8 @@ class TKSAutoplayer : public TKSInputSource {
   void PlayRain(TKSMyPlayer& hero);
   // Screen point of a world point, kept out of the HUD band and inside the screen.
   bool ClickWorld(float wx, float wy);
+  // With a window: no look-ahead, the hero walks on.
+  void WalkOn(TKSMyPlayer& hero);
 
   TKSEngine& FEngine;
   TKSPilotInput FInput;
@@ -63,16 +55,11 @@ class TKSAutoplayer : public TKSInputSource {
   std::int64_t FWinFrame = -1;
   std::int64_t FFrame = 0;
   int FStartProgress = 0;
-  // Walking: the best x reached, when it was reached, and the tries since.
-  float FBestX = -1.0e9f;
-  std::int64_t FBestFrame = 0;
-  int FStuckTries = 0;
+  std::unique_ptr<TKSWalkPlanner> FWalk;
   std::int64_t FLastDecision = 0;
   std::int64_t FDialogSeen = -1;
   std::string FDialogClicked;
   std::int64_t FDialogClickFrame = 0;
-  // Where the hero is to jump over what lies ahead, once planned.
-  std::optional<float> FTakeoff;
 };
 
 // The autoplayer for that engine, as the window's input source.
