@@ -84,6 +84,13 @@ bool Transition(const char* frame, std::uint8_t mode, std::uint8_t next) {
 
 bool Exists(const char* name) { return FindSpriteAs<TSprite>(Sprites(), name) != nullptr; }
 
+// The scene goes (mode) towards next under closing curtains, its music fading out.
+void LeaveScene(const char* frame, std::uint8_t mode, std::uint8_t next) {
+  Transition(frame, mode, next);
+  FadeMusicOut();
+  CloseCurtains();
+}
+
 // Scene N of class C: made, named and faded in.
 template <typename TFrame>
 void Scene(const char* name) {
@@ -566,13 +573,11 @@ void CloseTutorial(TStep& s) {
     if (s.P) (bonus ? s.P->TutorialBonus : s.P->Tutorial) = again;
     if (bonus) {
       s.Gui.HideGuiTutorialBonus();
-      Transition("GameTutorialBonus", TKSGameFrame::ModeFadeOut, CmdStartCatapult);
+      LeaveScene("GameTutorialBonus", TKSGameFrame::ModeFadeOut, CmdStartCatapult);
     } else {
       s.Gui.HideGuiTutorial();
-      Transition("GameTutorial", TKSGameFrame::ModeFadeOut, CmdStartLevel);
+      LeaveScene("GameTutorial", TKSGameFrame::ModeFadeOut, CmdStartLevel);
     }
-    FadeMusicOut();
-    CloseCurtains();
   }
   s.ShortRhythm();
 }
@@ -775,9 +780,29 @@ void LevelLost(TStep& s) {
     s.Gui.HideGuiLose();
     const std::uint8_t next = CommandAfterLoss(s.P ? s.P->Lifes : 0);
     if (s.P && next == CmdGameOver) s.P->Continue = false;
-    Transition(GameplayFrameName, TKSGameFrame::ModeWait, next);
-    FadeMusicOut();
+    LeaveScene(GameplayFrameName, TKSGameFrame::ModeWait, next);
+  }
+  if (s.At(3)) s.Done();
+}
+
+// 54 while the tally still counts: the first click shows its final numbers (skip), the
+// second finishes it.
+template <typename TTally>
+void FinishTally(const TStep& s, TTally* tally, bool TTally::*skip) {
+  if (s.At(1) && tally) tally->*skip = true;
+  if (s.At(2)) {
+    if (tally) tally->Finished = true;
+    s.Done();
+  }
+}
+
+// 54 once the level is booked: curtains, the win dialog away, the scene waits towards next.
+void LeaveWonLevel(const TStep& s, TKSGameFrame& scene, std::uint8_t next) {
+  if (s.At(2)) {
     CloseCurtains();
+    s.Gui.HideGuiWin();
+    scene.StartTransition(TKSGameFrame::ModeWait, next);
+    FadeMusicOut();
   }
   if (s.At(3)) s.Done();
 }
@@ -786,12 +811,7 @@ void LevelLost(TStep& s) {
 void LevelWonGameplay(TStep& s, TKSGameplay* frame) {
   auto* tally = FindSpriteAs<TStatistics>(s.E.SpriteEngine.get(), GameplayStatisticsName);
   if (!tally || !tally->Finished) {
-    // The first click shows the final numbers, the second finishes the tally.
-    if (s.At(1) && tally) tally->SkipCounting = true;
-    if (s.At(2)) {
-      if (tally) tally->Finished = true;
-      s.Done();
-    }
+    FinishTally(s, tally, &TStatistics::SkipCounting);
     return;
   }
   if (s.At(1)) {
@@ -803,13 +823,7 @@ void LevelWonGameplay(TStep& s, TKSGameplay* frame) {
     }
     s.Store.Save();
   }
-  if (s.At(2)) {
-    CloseCurtains();
-    s.Gui.HideGuiWin();
-    frame->StartTransition(TKSGameFrame::ModeWait, CommandAfterWin(s.P ? s.P->Progress : 0));
-    FadeMusicOut();
-  }
-  if (s.At(3)) s.Done();
+  LeaveWonLevel(s, *frame, CommandAfterWin(s.P ? s.P->Progress : 0));
 }
 
 // The "GameBonus" variant of 54: the catapult stage.
@@ -819,11 +833,7 @@ void LevelWonStage(TStep& s, TKSGameBonus* stage) {
   // T2 must not lead the stage out unbooked.
   if (s.At(1)) s.E.LevelWonBooks = tally && tally->Finished;
   if (!s.E.LevelWonBooks) {
-    if (s.At(1) && tally) tally->Skipped = true;
-    if (s.At(2)) {
-      if (tally) tally->Finished = true;
-      s.Done();
-    }
+    FinishTally(s, tally, &TBonusStatistics::Skipped);
     return;
   }
   if (s.At(1)) {
@@ -837,14 +847,8 @@ void LevelWonStage(TStep& s, TKSGameBonus* stage) {
     }
     s.Store.Save();
   }
-  if (s.At(2)) {
-    CloseCurtains();
-    s.Gui.HideGuiWin();
-    const bool partEnds = s.P && (s.P->Progress == HalfwayProgress || s.P->Progress == FinalProgress);
-    stage->StartTransition(TKSGameFrame::ModeWait, partEnds ? CmdGameEnd : CmdProgressMap);
-    FadeMusicOut();
-  }
-  if (s.At(3)) s.Done();
+  const bool partEnds = s.P && (s.P->Progress == HalfwayProgress || s.P->Progress == FinalProgress);
+  LeaveWonLevel(s, *stage, partEnds ? CmdGameEnd : CmdProgressMap);
 }
 
 // 54: the scene that exists decides; without either the command never finishes.
@@ -939,9 +943,7 @@ void LeaveGameOver(TStep& s) {
   }
   if (s.At(2)) {
     s.Gui.HideGuiGameOver();
-    Transition("GameOver", TKSGameFrame::ModeFadeOut, CmdMenuAfterJourney);
-    FadeMusicOut();
-    CloseCurtains();
+    LeaveScene("GameOver", TKSGameFrame::ModeFadeOut, CmdMenuAfterJourney);
   }
   if (s.At(3)) s.Done();
 }
