@@ -847,8 +847,7 @@ void LevelWonStage(TStep& s, TKSGameBonus* stage) {
     }
     s.Store.Save();
   }
-  const bool partEnds = s.P && (s.P->Progress == HalfwayProgress || s.P->Progress == FinalProgress);
-  LeaveWonLevel(s, *stage, partEnds ? CmdGameEnd : CmdProgressMap);
+  LeaveWonLevel(s, *stage, CommandAfterWin(s.P ? s.P->Progress : 0));
 }
 
 // 54: the scene that exists decides; without either the command never finishes.

@@ -6,6 +6,7 @@
 #include "game/KSEffectParts.h"
 #include "game/KSGameMenu.h"
 #include "game/KSGameOver.h"
+#include "game/KSJourney.h"
 #include "game/KSProfiles.h"
 #include "kit/KitArchive.h"
 #include "kit/KitImages.h"

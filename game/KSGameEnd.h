@@ -9,7 +9,6 @@ class TKSGameEnd : public TKSGameFrame {
  public:
   static constexpr const char* HalfwayPicture = "game_end.image";
   static constexpr const char* FinalPicture = "game_end2.image";
-  static constexpr int HalfwayProgress = 50;
   static constexpr const char* ButterflyNames[3] = {"GameEnd_Butterfly1", "GameEnd_Butterfly2",
                                                     "GameEnd_Butterfly3"};
 

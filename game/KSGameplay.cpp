@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "KSCamera.h"
+#include "KSCommandIds.h"
 #include "KSCursor.h"
 #include "KSEngine.h"
 #include "KSGameScreen.h"
@@ -537,17 +538,11 @@ void BookLostLevel(TProfile& profile, int livesCollected) {
 }
 
 std::uint8_t CommandAfterWin(int progress) {
-  constexpr int kHalfway = 50;
-  constexpr int kJourneyDone = 99;
-  constexpr std::uint8_t kEndScene = 83;
-  constexpr std::uint8_t kProgressMap = 77;
-  return progress == kHalfway || progress == kJourneyDone ? kEndScene : kProgressMap;
+  return progress == HalfwayProgress || progress == FinalProgress ? CmdGameEnd : CmdProgressMap;
 }
 
 std::uint8_t CommandAfterLoss(int lifes) {
-  constexpr std::uint8_t kGameOver = 81;
-  constexpr std::uint8_t kStartLevel = 78;
-  return lifes < 0 ? kGameOver : kStartLevel;
+  return lifes < 0 ? CmdGameOver : CmdStartLevel;
 }
 
 void TKSGameplay::HashState(TKitStateHash& hash) const {

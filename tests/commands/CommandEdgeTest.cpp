@@ -9,6 +9,7 @@
 #include "KSGameScreen.h"
 #include "KSUtils.h"
 #include "SceneTestGame.h"
+#include "game/KSGameplay.h"
 #include "game/KSJourney.h"
 #include "game/KSProfiles.h"
 #include "game/KSGuiScreens.h"
@@ -74,6 +75,17 @@ TEST(CommandsSequencer, CountLevelsLeavesOutBonusLevels) {
   EXPECT_EQ(CountLevels(0), 0);  // no step taken
   const std::pair<int, int> cases[] = {{1, 1}, {6, 6}, {7, 6}, {8, 7}, {49, 42}, {98, 85}};
   for (auto [progress, levels] : cases) EXPECT_EQ(CountLevels(progress), levels) << progress;
+}
+
+// Where a level's end leads: the end scene after each half of the journey (Progress has
+// already moved past the step), game over only once no life is left.
+TEST(CommandsSequencer, WhereAWonOrLostLevelLeads) {
+  const std::pair<int, int> won[] = {{0, CmdProgressMap},  {2, CmdProgressMap},  {49, CmdProgressMap},
+                                     {50, CmdGameEnd},     {51, CmdProgressMap}, {98, CmdProgressMap},
+                                     {99, CmdGameEnd}};
+  for (auto [progress, next] : won) EXPECT_EQ(CommandAfterWin(progress), next) << progress;
+  const std::pair<int, int> lost[] = {{-1, CmdGameOver}, {0, CmdStartLevel}, {3, CmdStartLevel}};
+  for (auto [lifes, next] : lost) EXPECT_EQ(CommandAfterLoss(lifes), next) << lifes;
 }
 
 // Three emitters round the middle of the screen: the dust, then two of points above it.
