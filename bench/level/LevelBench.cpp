@@ -1,8 +1,18 @@
-// A heavy level frame: N crates over a level of 8 x 8 screens, each a fading kit sprite
-// with a collision quadrangle that follows its physics body and runs the collision
-// search every tick, resting on ledges. Times the move step (sprites, then the world)
-// and the draw step apart, with the software renderer (headless) and, where one can be
-// made, the accelerated one, as shares of the frame budget at 30 frames per second.
+// A heavy level frame, two ways, each with few and with ten times as many objects:
+//   - "level": the journey's heaviest platform step, read from the built game data with
+//     its pictures, animations and physics bodies, once and laid ten times along a
+//     longer road. Every object does each tick what a level object does: fade and
+//     animate, run the collision search with its quadrangle, look up the gameplay frame
+//     and the hero by name, and take its place from the camera or its body;
+//   - "crates": 200 and 2000 crates with physics bodies resting on ledges, each running
+//     the collision search every tick.
+// The move step (sprites, then the world) and the draw step are timed apart, with the
+// software renderer (headless) and, where one can be made, the accelerated one, as
+// shares of the frame budget at 30 frames per second. Each is run with the world passing
+// over islands at rest and with it stepping every body, side by side.
+#include "BenchDevices.h"
+#include "game/KSLevelFile.h"
+#include "kit/KitArchive.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitDevice.h"
 #include "kit/KitImages.h"
@@ -15,18 +25,17 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
 constexpr double FrameBudgetMs = 1000.0 / 30.0;
-constexpr float LevelWidth = 6400.0f;
-constexpr float LevelHeight = 4800.0f;
-constexpr int LedgeRows = 24;
-constexpr float CrateSize = 48.0f;
-constexpr float LedgeThickness = 16.0f;
 constexpr int WarmUpFrames = 60;
 constexpr int TimedFrames = 300;
 // Testing every sprite is slow enough at 2000 crates that fewer frames tell as much.
@@ -34,6 +43,40 @@ constexpr int AllSpritesWarmUpFrames = 5;
 constexpr int AllSpritesTimedFrames = 20;
 // Kit draw mode 1: scaled and turned about the pattern's centre.
 constexpr int DrawRotated = 1;
+constexpr int JourneySteps = 98;
+constexpr int LevelCopies = 10;
+// Level files give speeds, friction and torque in tenths.
+constexpr float FileTenths = 10.0f;
+// The gameplay frame stretches the sky's small picture over the screen.
+constexpr float SkyScale = 10.5f;
+
+constexpr float CrateLevelWidth = 6400.0f;
+constexpr float CrateLevelHeight = 4800.0f;
+constexpr int LedgeRows = 24;
+constexpr float CrateSize = 48.0f;
+constexpr float LedgeThickness = 16.0f;
+
+// The names every level object looks up each tick.
+constexpr const char* FrameName = "GamePlay";
+constexpr const char* HeroName = "GameplayPlayer";
+
+struct TCamera {
+  float X = 0.0f;
+  float Y = 0.0f;
+};
+
+// Sets the collision quadrangle of a box of w x h centred on (x, y), turned by angle.
+void PlaceQuadrangle(TSprite& sprite, float x, float y, float angle, float w, float h) {
+  const float hw = 0.5f * w;
+  const float hh = 0.5f * h;
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  sprite.CollideQuadrangle = {TKitPoint{x - hw * c + hh * s, y - hw * s - hh * c},
+                              TKitPoint{x + hw * c + hh * s, y + hw * s - hh * c},
+                              TKitPoint{x + hw * c - hh * s, y + hw * s + hh * c},
+                              TKitPoint{x - hw * c - hh * s, y - hw * s + hh * c}};
+  sprite.CollidePos = {x, y};
+}
 
 class TCrate : public TFaderSprite {
 public:
@@ -48,32 +91,93 @@ public:
     X = FBody->Position().x;
     Y = FBody->Position().y;
     Angle = FBody->Rotation();
-    const float c = std::cos(Angle) * 0.5f * CrateSize;
-    const float s = std::sin(Angle) * 0.5f * CrateSize;
-    CollideQuadrangle = {TKitPoint{X - c + s, Y - s - c}, TKitPoint{X + c + s, Y + s - c},
-                         TKitPoint{X + c - s, Y + s + c}, TKitPoint{X - c - s, Y - s + c}};
-    CollidePos = {X, Y};
+    PlaceQuadrangle(*this, X, Y, Angle, CrateSize, CrateSize);
     Collision();
   }
   void DoCollision(TSprite*) override { ++Hits; }
-  int Hits = 0;
+  long Hits = 0;
 
 private:
   IPhysicsBody FBody;
 };
 
-TKitImage* MakeCrateImage(TKitImages& images) {
-  TKitSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(CrateSize), static_cast<int>(CrateSize), 32,
-                                                        SDL_PIXELFORMAT_RGBA32));
-  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 160, 110, 60, 255));
-  return images.AddSurface("bench.crate", *surface, 0, 0);
+// One object of a level file, doing each tick what a level object does.
+class TLevelObject : public TFaderSprite {
+public:
+  TLevelObject(TSprite* parent, const TLevelBox& box, float shiftX, const TCamera& camera)
+      : TFaderSprite(parent), FCamera(camera), FWorldX(static_cast<float>(box.StaticX) + shiftX),
+        FWorldY(static_cast<float>(box.StaticY)), FBodyWidth(static_cast<float>(box.BodyWidth)),
+        FBodyHeight(static_cast<float>(box.BodyHeight)) {
+    SetImageName(box.ImageName);
+    SetDrawMode(DrawRotated);
+    SetZ(box.Z);
+    Angle = static_cast<float>(box.Angle);
+    MirrorX = box.MirrorX;
+    CollideEnabled = true;
+    CollideMode = TCollideMode::CollideQuadrangle;
+    if (SpriteKind::IsAnimated(box.SpriteType) && box.Frames > 0) {
+      SetAnim(box.ImageName, 0, box.Frames, static_cast<float>(box.Speed) / FileTenths, true);
+      DoAnimate = true;
+    }
+    X = FWorldX - camera.X;
+    Y = FWorldY - camera.Y;
+  }
+  void FollowBody(IPhysicsBody body) { FBody = std::move(body); }
+
+  void DoMove(float delta) override {
+    TFaderSprite::DoMove(delta);
+    PlaceQuadrangle(*this, X, Y, Angle, FBodyWidth, FBodyHeight);
+    Collision();
+    const TSpriteEngine* engine = Engine();
+    if (!engine->FindSprite(FrameName) || !engine->FindSprite(HeroName)) return;
+    const float x = FBody ? FBody->Position().x : FWorldX;
+    const float y = FBody ? FBody->Position().y : FWorldY;
+    X = x - FCamera.X;
+    Y = y - FCamera.Y;
+    if (FBody) Angle = FBody->Rotation();
+  }
+  void DoCollision(TSprite*) override { ++Hits; }
+  long Hits = 0;
+
+private:
+  const TCamera& FCamera;
+  float FWorldX;
+  float FWorldY;
+  float FBodyWidth;
+  float FBodyHeight;
+  IPhysicsBody FBody;
+};
+
+struct TLevelChoice {
+  int Step = 0;
+  TLevelFile Level;
+};
+
+std::string LevelPath(const std::string& dataDir, int step) {
+  return dataDir + "/maps/level1-" + std::to_string(step) + ".ksc";
+}
+
+// The platform step with the most objects (catapult stages are read as what they are not
+// and left out).
+std::optional<TLevelChoice> HeaviestStep(const std::string& dataDir) {
+  std::optional<TLevelChoice> best;
+  for (int step = 1; step <= JourneySteps; ++step) {
+    try {
+      TLevelFile level = ReadLevelFile(LevelPath(dataDir, step));
+      if (!best || level.Boxes.size() > best->Level.Boxes.size()) best = TLevelChoice{step, std::move(level)};
+    } catch (const ELevelFile&) {
+    }
+  }
+  return best;
 }
 
 struct TTimes {
   double MoveMs = 0.0;
   double SpritesMs = 0.0;  // the sprite engine's part of the move step; the rest is the world's
   double DrawMs = 0.0;
-  long Hits = 0;
+  int Objects = 0;
+  int Bodies = 0;
+  int Resting = 0;
 };
 
 double Median(std::vector<double> v) {
@@ -81,40 +185,11 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-TTimes RunLevel(TKitDevice& device, int crates, TCollisionSearch search) {
-  TKitImages images(device);
-  TKitCanvas canvas(device);
-  MakeCrateImage(images);
-  TSpriteEngine engine;
-  engine.Images = &images;
-  engine.Canvas = &canvas;
-  engine.SetCollisionSearch(search);
-  // The camera looks at the middle of the level.
-  engine.WorldX = 0.5f * (LevelWidth - 800.0f);
-  engine.WorldY = 0.5f * (LevelHeight - 600.0f);
-  const IPhysicsWorld world = TPhysicsWorld::Create(GameGravity, GameIterations);
-  const int perRow = (crates + LedgeRows - 1) / LedgeRows;
-  const float rowHeight = LevelHeight / static_cast<float>(LedgeRows);
-  const float spacing = LevelWidth / static_cast<float>(perRow);
-  std::vector<TCrate*> sprites;
-  for (int row = 0; row < LedgeRows; ++row) {
-    const float top = rowHeight * static_cast<float>(row + 1) - LedgeThickness;
-    const IPhysicsBody ledge = TPhysicsBody::CreateStatic({LevelWidth, LedgeThickness});
-    ledge->SetPosition({0.5f * LevelWidth, top + 0.5f * LedgeThickness});
-    world->AddBody(ledge);
-    for (int i = 0; i < perRow && static_cast<int>(sprites.size()) < crates; ++i) {
-      const IPhysicsBody body = TPhysicsBody::Create({CrateSize, CrateSize}, 1.0f);
-      body->SetPosition({spacing * (static_cast<float>(i) + 0.5f), top - 0.5f * CrateSize});
-      world->AddBody(body);
-      sprites.push_back(new TCrate(&engine, body));
-    }
-  }
+// Draws, moves and steps the world frame after frame, as the engine's frame step does.
+TTimes TimeFrames(TKitDevice& device, TSpriteEngine& engine, TPhysicsWorld& world, int warmUp, int timed) {
   std::vector<double> move;
-  std::vector<double> spriteTimes;
+  std::vector<double> sprites;
   std::vector<double> draw;
-  const bool all = search == TCollisionSearch::AllSprites;
-  const int warmUp = all ? AllSpritesWarmUpFrames : WarmUpFrames;
-  const int timed = all ? AllSpritesTimedFrames : TimedFrames;
   for (int frame = 0; frame < warmUp + timed; ++frame) {
     const auto t0 = std::chrono::steady_clock::now();
     device.Render(KitBlack, [&engine] { engine.Draw(); });
@@ -122,80 +197,202 @@ TTimes RunLevel(TKitDevice& device, int crates, TCollisionSearch search) {
     engine.Move(1.0f);
     engine.Dead();
     const auto moved = std::chrono::steady_clock::now();
-    world->Step(GameStepDelta);
+    world.Step(GameStepDelta);
     const auto t2 = std::chrono::steady_clock::now();
     if (frame < warmUp) continue;
     draw.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     move.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-    spriteTimes.push_back(std::chrono::duration<double, std::milli>(moved - t1).count());
+    sprites.push_back(std::chrono::duration<double, std::milli>(moved - t1).count());
   }
   std::vector<std::uint32_t> sync;
-  device.ReadScreen(sync);
-  TTimes t{Median(move), Median(spriteTimes), Median(draw), 0};
-  for (const TCrate* c : sprites) t.Hits += c->Hits;
+  device.ReadScreen(sync);  // waits for the renderer to finish what was queued
+  TTimes t;
+  t.MoveMs = Median(move);
+  t.SpritesMs = Median(sprites);
+  t.DrawMs = Median(draw);
+  t.Objects = engine.SpriteCount();
+  t.Bodies = world.Bodies()->Count();
+  t.Resting = world.RestingBodyCount();
   return t;
 }
 
-void RunSuite(const char* label, TKitDevice& device, bool gridOnly) {
-  for (const TCollisionSearch search : {TCollisionSearch::Grid, TCollisionSearch::AllSprites}) {
-    if (gridOnly && search != TCollisionSearch::Grid) continue;
-    double moveAt200 = 0.0;
-    double spritesAt200 = 0.0;
-    for (const int crates : {200, 2000}) {
-      const TTimes t = RunLevel(device, crates, search);
-      const double frame = t.MoveMs + t.DrawMs;
-      std::printf("%-12s %-11s N=%5d  move %7.3f ms (sprites %7.3f)  draw %7.3f ms  frame %7.3f ms = %5.1f %% of %.1f ms",
-                  label, search == TCollisionSearch::Grid ? "grid" : "all sprites", crates, t.MoveMs, t.SpritesMs,
-                  t.DrawMs, frame, 100.0 * frame / FrameBudgetMs, FrameBudgetMs);
-      if (crates == 200) {
-        moveAt200 = t.MoveMs;
-        spritesAt200 = t.SpritesMs;
-        std::printf("\n");
-      } else {
-        std::printf("  (move %.2f x, sprites %.2f x that of 200)\n", t.MoveMs / moveAt200, t.SpritesMs / spritesAt200);
-      }
-      std::fflush(stdout);
+TTimes RunCrates(TKitDevice& device, int crates, TCollisionSearch search, TRestingIslands rest) {
+  TKitImages images(device);
+  TKitCanvas canvas(device);
+  TKitSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(CrateSize), static_cast<int>(CrateSize),
+                                                        32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 160, 110, 60, 255));
+  images.AddSurface("bench.crate", *surface, 0, 0);
+  TSpriteEngine engine;
+  engine.Images = &images;
+  engine.Canvas = &canvas;
+  engine.SetCollisionSearch(search);
+  // The camera looks at the middle of the level.
+  engine.WorldX = 0.5f * (CrateLevelWidth - 800.0f);
+  engine.WorldY = 0.5f * (CrateLevelHeight - 600.0f);
+  const IPhysicsWorld world = TPhysicsWorld::Create(GameGravity, GameIterations);
+  world->SetRestingIslands(rest);
+  const int perRow = (crates + LedgeRows - 1) / LedgeRows;
+  const float rowHeight = CrateLevelHeight / static_cast<float>(LedgeRows);
+  const float spacing = CrateLevelWidth / static_cast<float>(perRow);
+  int made = 0;
+  for (int row = 0; row < LedgeRows; ++row) {
+    const float top = rowHeight * static_cast<float>(row + 1) - LedgeThickness;
+    const IPhysicsBody ledge = TPhysicsBody::CreateStatic({CrateLevelWidth, LedgeThickness});
+    ledge->SetPosition({0.5f * CrateLevelWidth, top + 0.5f * LedgeThickness});
+    world->AddBody(ledge);
+    for (int i = 0; i < perRow && made < crates; ++i, ++made) {
+      const IPhysicsBody body = TPhysicsBody::Create({CrateSize, CrateSize}, 1.0f);
+      body->SetPosition({spacing * (static_cast<float>(i) + 0.5f), top - 0.5f * CrateSize});
+      world->AddBody(body);
+      new TCrate(&engine, body);
+    }
+  }
+  const bool all = search == TCollisionSearch::AllSprites;
+  return TimeFrames(device, engine, *world, all ? AllSpritesWarmUpFrames : WarmUpFrames,
+                    all ? AllSpritesTimedFrames : TimedFrames);
+}
+
+// The level laid `copies` times side by side, each copy a level's width further on.
+std::optional<TTimes> RunLevel(TKitDevice& device, const std::string& dataDir, const TLevelFile& level, int copies,
+                               TRestingIslands rest) {
+  TKitArchive archive;
+  archive.FileName = dataDir + "/images.ksdb";
+  archive.OpenMode = TKitArchiveMode::ReadOnly;
+  if (!archive.Open()) {
+    std::printf("level: cannot open %s (%s)\n", archive.FileName.c_str(), archive.LastError().c_str());
+    return std::nullopt;
+  }
+  TKitImages images(device);
+  TKitCanvas canvas(device);
+  for (const std::string& name : level.ImageNames()) {
+    if (!images.Find(name) && !images.LoadFromArchive(archive, name)) {
+      std::printf("level: picture %s not loaded (%s)\n", name.c_str(), images.LastError().c_str());
+      return std::nullopt;
+    }
+  }
+  TSpriteEngine engine;
+  engine.Images = &images;
+  engine.Canvas = &canvas;
+  const TCamera camera{static_cast<float>(level.CameraX), static_cast<float>(level.CameraY)};
+  // The gameplay frame draws the sky; the background and the hero come after it.
+  auto* frame = new TSpriteEx(&engine);
+  frame->SetName(FrameName);
+  frame->SetImageName(level.SkyImage);
+  frame->SetDrawMode(DrawRotated);
+  frame->X = 400.0f;
+  frame->Y = 300.0f;
+  frame->ScaleX = frame->ScaleY = SkyScale;
+  auto* background = new TSpriteEx(&engine);
+  background->SetImageName(level.BackgroundImage);
+  background->SetDrawMode(DrawRotated);
+  background->X = 400.0f;
+  background->Y = 300.0f;
+  background->SetZ(1);
+  auto* hero = new TSprite(&engine);
+  hero->SetName(HeroName);
+  hero->Moved = false;
+
+  const IPhysicsWorld world = TPhysicsWorld::Create(GameGravity, GameIterations);
+  world->SetRestingIslands(rest);
+  for (int copy = 0; copy < copies; ++copy) {
+    const float shift = static_cast<float>(copy * LevelWorldWidth);
+    std::unordered_map<std::string, IPhysicsBody> bodies;
+    std::vector<IPhysicsBody> inOrder;
+    for (const TLevelBox& box : level.Boxes) {
+      auto* object = new TLevelObject(&engine, box, shift, camera);
+      if (!SpriteKind::IsPhysics(box.SpriteType)) continue;
+      const TVector2 size{static_cast<float>(box.BodyWidth), static_cast<float>(box.BodyHeight)};
+      IPhysicsBody body = box.Mass != 0 ? TPhysicsBody::Create(size, static_cast<float>(box.Mass))
+                                        : TPhysicsBody::CreateStatic(size);
+      body->SetPosition({static_cast<float>(box.StaticX) + shift, static_cast<float>(box.StaticY)});
+      body->SetRotation(static_cast<float>(box.Angle));
+      body->SetFriction(static_cast<float>(box.Friction) / FileTenths);
+      body->SetTorque(static_cast<float>(box.Torque) / FileTenths);
+      if (box.PhysicsType != 1) object->FollowBody(body);
+      bodies[box.Name] = body;
+      inOrder.push_back(body);
+    }
+    // The bodies join the world in file order, then the joints between them.
+    for (const IPhysicsBody& body : inOrder) world->AddBody(body);
+    for (const TLevelJoint& joint : level.Joints) {
+      const IPhysicsBody& first = bodies.at(joint.Box1Name);
+      const IPhysicsJoint made = TPhysicsJoint::Create(first, bodies.at(joint.Box2Name), first->Position());
+      made->SetBiasFactor(static_cast<float>(joint.BiasFactory) / FileTenths);
+      made->SetSoftness(static_cast<float>(joint.Softness) / FileTenths);
+      world->AddJoint(made);
+    }
+  }
+  return TimeFrames(device, engine, *world, WarmUpFrames, TimedFrames);
+}
+
+const char* RestLabel(TRestingIslands rest) { return rest == TRestingIslands::Skip ? "rest skipped" : "all stepped"; }
+
+void PrintTimes(const char* device, const char* scene, TRestingIslands rest, const TTimes& t,
+                const TTimes* fewer) {
+  const double frame = t.MoveMs + t.DrawMs;
+  std::printf("%-11s %-18s %-12s objects %5d bodies %5d (resting %5d)  move %7.3f ms (sprites %7.3f)  draw %6.3f ms"
+              "  frame %7.3f ms = %5.1f %% of %.1f ms",
+              device, scene, RestLabel(rest), t.Objects, t.Bodies, t.Resting, t.MoveMs, t.SpritesMs, t.DrawMs, frame,
+              100.0 * frame / FrameBudgetMs, FrameBudgetMs);
+  if (fewer) {
+    std::printf("  (move %.2f x, sprites %.2f x the smaller)", t.MoveMs / fewer->MoveMs, t.SpritesMs / fewer->SpritesMs);
+  }
+  std::printf("\n");
+  std::fflush(stdout);
+}
+
+struct TOptions {
+  bool GridOnly = false;
+  std::string DataDir = BENCH_DATA_DIR;
+};
+
+void RunSuite(const char* label, TKitDevice& device, const TOptions& options, const std::optional<TLevelChoice>& level) {
+  for (const TRestingIslands rest : {TRestingIslands::Skip, TRestingIslands::Step}) {
+    if (level) {
+      const std::string once = "level " + std::to_string(level->Step) + " x1";
+      const std::string many = "level " + std::to_string(level->Step) + " x" + std::to_string(LevelCopies);
+      const std::optional<TTimes> few = RunLevel(device, options.DataDir, level->Level, 1, rest);
+      if (few) PrintTimes(label, once.c_str(), rest, *few, nullptr);
+      const std::optional<TTimes> lots = RunLevel(device, options.DataDir, level->Level, LevelCopies, rest);
+      if (lots) PrintTimes(label, many.c_str(), rest, *lots, few ? &*few : nullptr);
+    }
+    for (const TCollisionSearch search : {TCollisionSearch::Grid, TCollisionSearch::AllSprites}) {
+      if (options.GridOnly && search != TCollisionSearch::Grid) continue;
+      // The slow reference search says the same with the world either way.
+      if (search == TCollisionSearch::AllSprites && rest != TRestingIslands::Skip) continue;
+      const char* name = search == TCollisionSearch::Grid ? "crates" : "crates all sprites";
+      const TTimes few = RunCrates(device, 200, search, rest);
+      PrintTimes(label, name, rest, few, nullptr);
+      const TTimes lots = RunCrates(device, 2000, search, rest);
+      PrintTimes(label, name, rest, lots, &few);
     }
   }
 }
 
 }  // namespace
 
-// "--grid-only" leaves out the slow reference runs that test every sprite (for profiling).
+// "--grid-only" leaves out the slow reference runs that test every sprite (for
+// profiling); "--data DIR" reads the levels from another game data folder.
 int main(int argc, char** argv) {
-  const bool gridOnly = argc > 1 && std::string_view(argv[1]) == "--grid-only";
-  {
-    TKitDevice software;  // no window: software renderer on an in-memory surface
-    if (!software.Initialise()) {
-      std::printf("software renderer: cannot start (%s)\n", software.LastError().c_str());
-      return 1;
+  TOptions options;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--grid-only") == 0) {
+      options.GridOnly = true;
+    } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
+      options.DataDir = argv[++i];
+    } else {
+      std::printf("Usage: level_bench [--grid-only] [--data DIR]\n");
+      return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
-    RunSuite("software", software, gridOnly);
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::printf("accelerated: no video device (%s)\n", SDL_GetError());
-    return 0;
-  }
-  SDL_Window* window = SDL_CreateWindow("level bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
-                                        SDL_WINDOW_HIDDEN);
-  if (!window) {
-    std::printf("accelerated: no window on video driver %s (%s)\n", SDL_GetCurrentVideoDriver(), SDL_GetError());
+  const std::optional<TLevelChoice> level = HeaviestStep(options.DataDir);
+  if (level) {
+    std::printf("heaviest step: %d (%zu objects, %zu joints)\n", level->Step, level->Level.Boxes.size(),
+                level->Level.Joints.size());
   } else {
-    {
-      TKitDevice accelerated;
-      accelerated.SetWindow(window);
-      accelerated.Provider = TKitProvider::Accelerated;
-      if (!accelerated.Initialise() || accelerated.ActiveProvider() != TKitProvider::Accelerated) {
-        std::printf("accelerated: no accelerated renderer on video driver %s\n", SDL_GetCurrentVideoDriver());
-      } else {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(accelerated.Renderer(), &info);
-        std::printf("accelerated renderer: %s\n", info.name);
-        RunSuite("accelerated", accelerated, gridOnly);
-      }
-    }
-    SDL_DestroyWindow(window);
+    std::printf("level: no platform level under %s/maps; only the crates are run\n", options.DataDir.c_str());
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return 0;
+  return RunOnBenchDevices(
+      [&options, &level](const char* label, TKitDevice& device) { RunSuite(label, device, options, level); });
 }

@@ -1,6 +1,7 @@
 // Frames per second of the kit's canvas drawing N scaled, tinted sprites a frame,
 // turning and then upright, with the software renderer (headless) and, where one can
 // be made, the accelerated renderer in a hidden window.
+#include "BenchDevices.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitDevice.h"
 #include "kit/KitImages.h"
@@ -91,39 +92,5 @@ int main(int argc, char** argv) {
     }
   }
 
-  {
-    TKitDevice software;  // no window: software renderer on an in-memory surface
-    if (!software.Initialise()) {
-      std::printf("software renderer: cannot start (%s)\n", software.LastError().c_str());
-      return 1;
-    }
-    RunSuite("software", software, seconds);
-  }
-
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::printf("accelerated: no video device (%s)\n", SDL_GetError());
-    return 0;
-  }
-  SDL_Window* window = SDL_CreateWindow("render bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
-                                        SDL_WINDOW_HIDDEN);
-  if (!window) {
-    std::printf("accelerated: no window on video driver %s (%s)\n", SDL_GetCurrentVideoDriver(), SDL_GetError());
-  } else {
-    {
-      TKitDevice accelerated;
-      accelerated.SetWindow(window);
-      accelerated.Provider = TKitProvider::Accelerated;
-      if (!accelerated.Initialise() || accelerated.ActiveProvider() != TKitProvider::Accelerated) {
-        std::printf("accelerated: no accelerated renderer on video driver %s\n", SDL_GetCurrentVideoDriver());
-      } else {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(accelerated.Renderer(), &info);
-        std::printf("accelerated renderer: %s\n", info.name);
-        RunSuite("accelerated", accelerated, seconds);
-      }
-    }
-    SDL_DestroyWindow(window);
-  }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return 0;
+  return RunOnBenchDevices([seconds](const char* label, TKitDevice& device) { RunSuite(label, device, seconds); });
 }

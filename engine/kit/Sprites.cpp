@@ -119,6 +119,7 @@ TSprite::TSprite(TSprite* parent) : FParent(parent) {
   if (!parent) return;
   FEngine = parent->FEngine;
   parent->FChildren.push_back(this);
+  if (parent == parent->FEngine) parent->FEngine->ForgetFoundNames();
   parent->InsertIntoDrawList(this);
   FOrderPath = parent->FOrderPath;
   if (FEngine) {
@@ -131,6 +132,7 @@ TSprite::TSprite(TSprite* parent) : FParent(parent) {
 TSprite::~TSprite() {
   DestroyChildren();
   if (FParent) {
+    if (FParent == FEngine) FEngine->ForgetFoundNames();
     std::erase(FParent->FChildren, this);
     FParent->RemoveFromDrawList(this);
   }
@@ -143,6 +145,7 @@ TSprite::~TSprite() {
 }
 
 void TSprite::DestroyChildren() {
+  if (FEngine == this) FEngine->ForgetFoundNames();
   FDrawList.clear();
   while (!FChildren.empty()) {
     TSprite* child = FChildren.back();
@@ -170,7 +173,10 @@ void TSprite::DoMove(float /*delta*/) {}
 
 void TSprite::DoCollision(TSprite* /*other*/) {}
 
-void TSprite::SetName(const std::string& name) { Name = name; }
+void TSprite::SetName(const std::string& name) {
+  Name = name;
+  if (FEngine && FParent == FEngine) FEngine->ForgetFoundNames();
+}
 
 void TSprite::SetImageName(const std::string& name) {
   if (name.empty()) {
@@ -321,6 +327,7 @@ void TSprite::Move(float delta) {
     busy.emplace(FEngine->FBusyDepth);
     FEngine->PlaceAllColliders(*FEngine);
     pass.emplace(FEngine->FInMovePass);
+    FEngine->ForgetFoundNames();
   }
   // Children made during this step (by DoMove or a sibling) move from the next one.
   const std::size_t count = FChildren.size();
@@ -889,10 +896,23 @@ void TSpriteEngine::Dead() {
   }
 }
 
-TSprite* TSpriteEngine::FindSprite(std::string_view name) const {
+TSprite* TSpriteEngine::ScanForName(std::string_view name) const {
   for (TSprite* sprite : FChildren)
     if (sprite->Name == name) return sprite;
   return nullptr;
+}
+
+TSprite* TSpriteEngine::FindSprite(std::string_view name) const {
+  if (!FInMovePass) return ScanForName(name);
+  for (const auto& [known, sprite] : FFoundNames) {
+    if (known != name) continue;
+    if (!sprite || sprite->Name == name) return sprite;
+    FFoundNames.clear();  // renamed behind SetName's back
+    break;
+  }
+  TSprite* found = ScanForName(name);
+  if (FFoundNames.size() < MaxFoundNames) FFoundNames.emplace_back(std::string(name), found);
+  return found;
 }
 
 bool TSpriteEngine::MouseOver(const TSpriteEx& sprite) const {

@@ -415,6 +415,9 @@ public:
   // pass holds sprite pointers); the next call sweeps.
   void Dead();
   // First top-level sprite of exactly that name (in creation order), else nullptr.
+  // During the move pass the answers are remembered until a top-level sprite comes,
+  // goes or is renamed through SetName (many sprites ask for the same few names each
+  // tick); a name written into Name directly during the pass may not be seen.
   TSprite* FindSprite(std::string_view name) const;
   // Sprites in the tree below the engine.
   int SpriteCount() const { return FSpriteCount; }
@@ -452,8 +455,14 @@ private:
   // image remembered by a sprite.
   void CheckImageList();
 
+  TSprite* ScanForName(std::string_view name) const;
+  void ForgetFoundNames() { FFoundNames.clear(); }
+
   std::vector<TSprite*> FDeadList;
   int FSpriteCount = 0;
+  // FindSprite's answers during the move pass (nullptr: no sprite of that name).
+  static constexpr std::size_t MaxFoundNames = 32;
+  mutable std::vector<std::pair<std::string, TSprite*>> FFoundNames;
   bool FDrawing = false;
   unsigned FImageEpoch = 1;
   const TKitImages* FSeenImages = nullptr;

@@ -2,6 +2,7 @@
 #include "SpriteFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 using ::testing::ElementsAre;
@@ -257,6 +258,111 @@ TEST_F(SpriteTree, FindSpriteTakesTheFirstTopLevelSpriteOfThatExactName) {
   EXPECT_EQ(Engine.FindSprite("Nested"), nullptr);
   EXPECT_EQ(Engine.FindSprite(""), nullptr);
 }
+
+// During the move pass FindSprite remembers its answers: every change to the top-level
+// sprites between two lookups must still show in the second one.
+class TScriptedSprite : public TSprite {
+public:
+  TScriptedSprite(TSprite* parent, std::function<void()> onMove) : TSprite(parent), FOnMove(std::move(onMove)) {}
+  void DoMove(float /*delta*/) override {
+    if (FOnMove) FOnMove();
+    FOnMove = nullptr;
+  }
+
+private:
+  std::function<void()> FOnMove;
+};
+
+struct TLookupCase {
+  const char* Name;
+  // Changes the sprites between two lookups of "a"; returns what the second must find.
+  std::function<TSprite*(TSpriteEngine&, TSprite* a, TSprite* twin)> Change;
+};
+
+class SpriteLookupDuringMove : public ::testing::TestWithParam<TLookupCase> {};
+
+TEST_P(SpriteLookupDuringMove, SeesChangesMadeBetweenLookups) {
+  TSpriteEngine engine;
+  auto* before = new TSprite(&engine);
+  before->SetName("other");
+  auto* a = new TSprite(&engine);
+  a->SetName("a");
+  auto* twin = new TSprite(&engine);
+  twin->SetName("twin");
+  TSprite* first = nullptr;
+  TSprite* second = nullptr;
+  TSprite* expected = nullptr;
+  new TScriptedSprite(&engine, [&] {
+    first = engine.FindSprite("a");
+    EXPECT_EQ(engine.FindSprite("missing"), nullptr);
+    expected = GetParam().Change(engine, a, twin);
+    second = engine.FindSprite("a");
+  });
+  engine.Move(1.0f);
+  EXPECT_EQ(first, a);
+  EXPECT_EQ(second, expected);
+  EXPECT_EQ(engine.FindSprite("a"), expected);  // and after the pass
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SpriteLookupDuringMove,
+    ::testing::Values(
+        TLookupCase{"Nothing", [](TSpriteEngine&, TSprite* a, TSprite*) { return a; }},
+        TLookupCase{"RenamedAway",
+                    [](TSpriteEngine&, TSprite* a, TSprite*) {
+                      a->SetName("b");
+                      return static_cast<TSprite*>(nullptr);
+                    }},
+        TLookupCase{"RenamedAwayByAssignment",
+                    [](TSpriteEngine&, TSprite* a, TSprite*) {
+                      a->Name = "b";
+                      return static_cast<TSprite*>(nullptr);
+                    }},
+        TLookupCase{"FirstRenamedSecondTakesTheName",
+                    [](TSpriteEngine&, TSprite* a, TSprite* twin) {
+                      twin->SetName("a");
+                      a->SetName("b");
+                      return twin;
+                    }},
+        TLookupCase{"EarlierSpriteTakesTheName",
+                    [](TSpriteEngine& engine, TSprite*, TSprite*) {
+                      TSprite* earlier = engine.FindSprite("other");
+                      earlier->SetName("a");
+                      return earlier;
+                    }},
+        TLookupCase{"Freed",
+                    [](TSpriteEngine&, TSprite* a, TSprite*) {
+                      delete a;
+                      return static_cast<TSprite*>(nullptr);
+                    }},
+        TLookupCase{"FreedWithATwinBehind",
+                    [](TSpriteEngine&, TSprite* a, TSprite* twin) {
+                      twin->SetName("a");
+                      delete a;
+                      return twin;
+                    }},
+        TLookupCase{"MarkedDeadStaysFoundUntilTheSweep",
+                    [](TSpriteEngine&, TSprite* a, TSprite*) {
+                      a->Dead();
+                      return a;
+                    }},
+        TLookupCase{"MadeDuringThePass",
+                    [](TSpriteEngine& engine, TSprite* a, TSprite*) {
+                      a->SetName("gone");
+                      EXPECT_EQ(engine.FindSprite("a"), nullptr);
+                      auto* made = new TSprite(&engine);
+                      made->SetName("a");
+                      return static_cast<TSprite*>(made);
+                    }},
+        TLookupCase{"MadeDuringThePassNamedInItsConstructor",
+                    [](TSpriteEngine& engine, TSprite* a, TSprite*) {
+                      a->SetName("gone");
+                      EXPECT_EQ(engine.FindSprite("a"), nullptr);
+                      auto* made = new TSprite(&engine);
+                      made->Name = "a";
+                      return static_cast<TSprite*>(made);
+                    }}),
+    [](const ::testing::TestParamInfo<TLookupCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(SpriteTree, MissingImageRaisesTheKitMessage) {
   AddImage("GUI_button.engine", 40, 20);
