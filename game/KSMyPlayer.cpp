@@ -351,6 +351,9 @@ void TKSMyPlayer::StepSupport() {
   if (IsFinalState(State)) return;
   if (WorldX >= static_cast<float>(SupportLeft) && WorldX <= static_cast<float>(SupportRight)) return;
   if (VerticalState == StateGround) {
+    // Ground laid in pieces side by side is one floor: no fall (and no landing that
+    // would end a crouch or a pending command) at a joint.
+    if (StepOntoLevelGround(*this)) return;
     SetVerticalState(StateFalling);
     State = PlayerFall;
     StartAnim(AnimFall, false, true);

@@ -46,6 +46,22 @@ constexpr int ExplodeFade = 5;
 constexpr float ExplodeSpeed = 2.0f;
 constexpr float ExplodeGravity = 0.05f;
 
+// An object's world rectangle, truncated to whole pixels.
+struct TBoxRect {
+  int Left, Right, Top, Bottom;
+};
+
+TBoxRect RectOf(const TBox& box) {
+  const float halfWidth = static_cast<float>(box.BodyWidth) / 2.0f;
+  const float halfHeight = static_cast<float>(box.BodyHeight) / 2.0f;
+  return {static_cast<int>(box.WorldX - halfWidth), static_cast<int>(box.WorldX + halfWidth),
+          static_cast<int>(box.WorldY - halfHeight), static_cast<int>(box.WorldY + halfHeight)};
+}
+
+bool IsSolidKind(int kind) {
+  return kind == SpriteKind::Solid || kind == SpriteKind::AnimatedSolid || kind == SpriteKind::WeaponSolid;
+}
+
 // What one contact works with: the hero, the object and the measures both rules share.
 struct TContact {
   TKSMyPlayer& P;
@@ -405,6 +421,7 @@ void ApplyPlayerContacts(TKSMyPlayer& player, TSprite* other) {
   if (FindSpriteAs<TSprite>(::Engine->SpriteEngine.get(), "GamePlay") == nullptr) return;
   auto* box = dynamic_cast<TBox*>(other);
   if (box == nullptr || box->CollideType == CollideKind::None || !box->Active) return;
+  const TBoxRect rect = RectOf(*box);
   TContact c{player,
              *box,
              player.WorldX,
@@ -412,10 +429,10 @@ void ApplyPlayerContacts(TKSMyPlayer& player, TSprite* other) {
              player.PatternHeight(),
              static_cast<float>(player.BodyRight - player.BodyLeft) / 2.0f,
              static_cast<float>(player.BodyBottom - player.BodyTop) / 2.0f,
-             static_cast<int>(box->WorldX - static_cast<float>(box->BodyWidth) / 2.0f),
-             static_cast<int>(box->WorldX + static_cast<float>(box->BodyWidth) / 2.0f),
-             static_cast<int>(box->WorldY - static_cast<float>(box->BodyHeight) / 2.0f),
-             static_cast<int>(box->WorldY + static_cast<float>(box->BodyHeight) / 2.0f)};
+             rect.Left,
+             rect.Right,
+             rect.Top,
+             rect.Bottom};
   const int kind = box->SpriteType;
   // The groups in their order: an earlier one can change what a later one sees.
   if (OneOf(kind, {SpriteKind::Physics, SpriteKind::AnimatedPhysics, SpriteKind::Animated})) {
@@ -429,5 +446,21 @@ void ApplyPlayerContacts(TKSMyPlayer& player, TSprite* other) {
       box->CollideType == CollideKind::ReleaseTrigger && !box->FollowBody) {
     Release(c);
   }
-  if (OneOf(kind, {SpriteKind::Solid, SpriteKind::AnimatedSolid, SpriteKind::WeaponSolid})) Solids(c);
+  if (IsSolidKind(kind)) Solids(c);
+}
+
+bool StepOntoLevelGround(TKSMyPlayer& player) {
+  const TSpriteEngine* sprites = ::Engine != nullptr ? ::Engine->SpriteEngine.get() : nullptr;
+  if (sprites == nullptr) return false;
+  for (int i = 0; i < sprites->Count(); ++i) {
+    const auto* box = dynamic_cast<const TBox*>(sprites->Items(i));
+    if (box == nullptr || box->IsDead() || !box->Active || !IsSolidKind(box->SpriteType) || !Landable(*box)) continue;
+    const TBoxRect rect = RectOf(*box);
+    const float x = player.WorldX;
+    if (rect.Top != player.SupportTop || !(static_cast<float>(rect.Left) < x && x < static_cast<float>(rect.Right)))
+      continue;
+    player.SetSupport(rect.Left, rect.Right, rect.Top, rect.Bottom);
+    return true;
+  }
+  return false;
 }

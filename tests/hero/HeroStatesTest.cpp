@@ -6,6 +6,8 @@
 #include "HeroTestEngine.h"
 #include "KSCamera.h"
 #include "KSCommandIds.h"
+#include "game/KSBox.h"
+#include "game/KSLevelTypes.h"
 #include "game/KSProfiles.h"
 
 using HeroStates = THeroTest;
@@ -252,6 +254,60 @@ TEST_F(HeroStates, LosingTheSupportStartsAFall) {
   Tick();
   EXPECT_EQ(Hero->VerticalState, TKSCameraPlayer::StateFalling);
   EXPECT_EQ(Hero->State, PlayerFall);
+}
+
+// Ground laid in pieces: the hero starts on one whose right end is at x 430, and walks or
+// crouch-walks right onto the next. Thorns hang at the height of his head over the joint,
+// a little ahead of him, so that he has crouched before he comes under them.
+TEST_F(HeroStates, TheJointOfLevelGroundIsNoFallButAStepDownIs) {
+  const struct {
+    const char* Label;
+    int NextTopBelow;  // the next piece's top this far below the first's
+    std::initializer_list<int> Held;
+    std::uint8_t Command;  // a pending crouch-walk of the mouse, towards x 500
+    int Ticks;
+    bool Falls;
+  } cases[] = {
+      {"crouch-walking with the keys under the thorns", 0, {KeyRight, KeyDown}, MouseNone, 300, false},
+      {"crouch-walking by the mouse", 0, {}, MouseCrouchWalkRight, 450, false},
+      {"walking down a step", 30, {KeyRight}, MouseNone, 100, true},
+  };
+  constexpr int joint = 430, pieceWidth = 100, pieceHeight = 40;
+  const int top = static_cast<int>(StartY) + TestHeroHeight / 2 - 10;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    SetOnFoot(true);
+    StandAt(StartX - 60.0f, StartY);
+    Hero->Energy = MaxEnergy;
+    TBox& first = AddBox(SpriteKind::Solid, CollideKind::SolidPlatform, joint - pieceWidth / 2,
+                         top + pieceHeight / 2, pieceWidth, pieceHeight);
+    TBox& next = AddBox(SpriteKind::Solid, CollideKind::SolidPlatform, joint + pieceWidth / 2,
+                        top + c.NextTopBelow + pieceHeight / 2, pieceWidth, pieceHeight);
+    // Above a crouching hero's body, inside a standing one's.
+    TBox& thorns = AddBox(SpriteKind::Physics, CollideKind::Harm20, joint, StartY - 20.0f, 60, 10);
+    Hero->SetSupport(joint - pieceWidth, joint, top, top + pieceHeight);
+    Hero->MouseCommand = c.Command;
+    Hero->MouseTarget = {500.0f, StartY};
+    Hero->MouseHold = false;
+    Sounds.clear();
+    bool fell = false;
+    for (int t = 0; t < c.Ticks; ++t) {
+      Tick(c.Held);
+      fell = fell || Hero->VerticalState != TKSCameraPlayer::StateGround;
+    }
+    EXPECT_GT(Hero->WorldX, joint + 20.0f) << "he did not get past the joint";
+    EXPECT_EQ(fell, c.Falls);
+    if (!c.Falls) {
+      EXPECT_EQ(Hero->Energy, MaxEnergy) << "he stood up under the thorns";
+      EXPECT_EQ(Hero->SupportLeft, joint);
+      EXPECT_FALSE(Played("player_stamp.wav")) << "a landing at the joint";
+    }
+    if (c.Command != MouseNone) {
+      EXPECT_NEAR(Hero->WorldX, Hero->MouseTarget.X, 5.0f + OnFootSpeeds.Crouch) << "the crouch-walk ended early";
+    }
+    for (TBox* box : {&first, &next, &thorns}) box->Kill();
+    Tick();
+  }
 }
 
 TEST_F(HeroStates, FallingOutOfTheWorldLosesTheLevelOnce) {

@@ -362,3 +362,41 @@ TEST(HeroMouseScenario, ALockedProfileIsHurtByThornsHealedAndClimbsAWallWithClic
   EXPECT_EQ(HeroVertical(run, 2600), TKSCameraPlayer::StateGround);
   EXPECT_EQ(Hero(run, 2600, "supporttop"), std::trunc(wall->Top()));
 }
+
+// Step 3's own lesson with the mouse: a click below his feet crouches the hero, a click
+// beside him then crouch-walks him along the ground, over the joint of two pieces, under
+// the first thorns unharmed, to where he was sent.
+TEST(HeroMouseScenario, ALockedProfileCrouchWalksUnderTheThornsUnharmed) {
+  TGameRun run(FreshFolder("hero-mouse-crouch"));
+  const std::vector<std::string> script = {
+      "460 click 400 400",                        // Go
+      "480 click 790 430",  "680 click 700 430",  // walk up to the thorns, short of them
+      "1000 click 400 550",                       // below his feet: crouch
+      "1100 click 790 320",                       // beside him: crouch-walk
+  };
+  const std::vector<TShot> shots = {{1050, "01_crouch"}, {1900, "02_under_the_thorns"}, {2200, "03_past_them"}};
+  constexpr std::int64_t kCrouchWalk = 1120, kEnd = 2200;
+  run.Flags({"--step", "3"}).Script(script).Frames(kEnd).DumpEvery(kCrouchWalk, kEnd, 10);
+  AddShots(run, shots);
+  const TChildResult result = run.Run();
+  ASSERT_EQ(result.ExitStatus, 0) << result.Stderr;
+  ExpectLevelInPlay(run, shots);
+  const auto level = ReadLevelObjects(3, run.Dir());
+  const auto thorns = FirstLevelObject(level, SpriteKind::Physics, CollideKind::Harm20);
+  ASSERT_TRUE(thorns.has_value()) << "step 3 has no thorns";
+  const auto x = [&](std::int64_t f) { return Hero(run, f, "worldx"); };
+  EXPECT_EQ(HeroState(run, 1050), PlayerCrouch);
+  EXPECT_LT(x(kCrouchWalk), thorns->Left() - 100.0) << "crouching too close to the thorns";
+  // Under them: he crouch-walks on all the way and loses no energy.
+  bool under = false;
+  for (std::int64_t f = kCrouchWalk; x(f) < thorns->Right() && f < kEnd; f += 10) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(HeroState(run, f), PlayerCrouchWalkRight);
+    EXPECT_EQ(Hero(run, f, "energy"), 100.0);
+    under = under || (x(f) > thorns->Left() && x(f) < thorns->Right());
+  }
+  EXPECT_TRUE(under) << "he never came under the thorns";
+  EXPECT_GT(x(kEnd), thorns->Right()) << "not past the thorns";
+  EXPECT_EQ(Hero(run, kEnd, "energy"), 100.0);
+  EXPECT_EQ(HeroVertical(run, kEnd), TKSCameraPlayer::StateGround);
+}
