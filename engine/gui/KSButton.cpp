@@ -4,10 +4,11 @@
 #include "gui/KSGuiText.h"
 
 TKSButton::TKSButton(TSprite* parent)
-    : TKSPressableControl(parent), FontIndex(::Engine ? ::Engine->BigFont : -1), FontColor(GuiStyle().NormalColor) {
+    : TKSImageButton(parent, "GUI_button.engine"),
+      FontIndex(::Engine ? ::Engine->BigFont : -1),
+      FontColor(GuiStyle().NormalColor) {
   PressShift = TKitPoint{2.0f, 4.0f};
-  SetImageName(ImageNormal);
-  StartFadeIn();
+  HoverNudge = TKitPoint{-1.0f, -1.0f};
 }
 
 void TKSButton::DoDraw() {
@@ -34,32 +35,17 @@ void TKSButton::DoDraw() {
 
 void TKSButton::DoMove(float delta) {
   PopIn(delta);
-  if (Active && Enabled && FullScale()) {
-    SetCenteredHitRect();
-    HandCursorWhileInside();
-  } else {
-    ClearHitRect();
-  }
+  TrackHitRect(Active && Enabled && FullScale());
 }
 
 void TKSButton::OnMouseEnter() {
-  if (Active && Enabled) {
-    SetImageName(ImageHover);
-    FontColor = GuiStyle().HoverColor;
-  } else {
-    SetImageName(ImageDisabled);
-  }
-  X -= 1.0f;
-  Y -= 1.0f;
+  EnterLook(Active && Enabled);
+  if (Active && Enabled) FontColor = GuiStyle().HoverColor;
 }
 
 void TKSButton::OnMouseLeave() {
-  SetImageName(Active && Enabled ? ImageNormal : ImageDisabled);
-  X += 1.0f;
-  Y += 1.0f;
-  CancelPress();
+  LeaveLook(Active && Enabled);
   FontColor = GuiStyle().NormalColor;
-  GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSButton::OnMouseDown() {
@@ -73,8 +59,6 @@ void TKSButton::OnMouseUp() {
   // A button made inactive while held shows its hover image but starts nothing.
   if (Enabled && Active) GuiStartCommand(Command);
 }
-
-void TKSButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }
 
 void TKSButton::SetActive(bool active) {
   Active = active;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/KSBasicGuiControl.h"
+#include "gui/KSImageButton.h"
 
-class TKSButton : public TKSPressableControl {
+class TKSButton : public TKSImageButton {
  public:
   explicit TKSButton(TSprite* parent);
   const char* ClassName() const override { return "TKSButton"; }
@@ -16,15 +16,10 @@ class TKSButton : public TKSPressableControl {
   void OnMouseLeave() override;
   void OnMouseDown() override;
   void OnMouseUp() override;
-  void SetEnabled(bool enabled) override;
   void SetActive(bool active);
 
   std::string Caption;
   bool Active = true;
-  std::string ImageNormal = "GUI_button.engine";
-  std::string ImageDisabled = "GUI_button.engine";
-  std::string ImagePressed = "GUI_button.engine";
-  std::string ImageHover = "GUI_button.engine";
   int FontIndex;  // the engine's BigFont
   std::uint8_t Command = 0;
   TKSColorPair FontColor;  // NormalColor

@@ -25,34 +25,9 @@ TKitRect RectBetween(float left, float top, float right, float bottom) {
 
 // ---------------------------------------------------------------- arrow
 
-TKSUpDownButton::TKSUpDownButton(TSprite* parent) : TKSPressableControl(parent) {
+TKSUpDownButton::TKSUpDownButton(TSprite* parent) : TKSPartButton(parent, "GUI_listboxbutton.engine") {
   PressShift = TKitPoint{1.0f, 1.0f};
-  SetImageName(ImageNormal);
-  StartFadeIn();
-}
-
-void TKSUpDownButton::DoMove(float delta) {
-  TFaderSprite::DoMove(delta);  // the scale comes from the list
-  if (Enabled && ScaleX == 1.0f) {
-    SetCenteredHitRect();
-    HandCursorWhileInside();
-  } else {
-    ClearHitRect();
-  }
-}
-
-void TKSUpDownButton::OnMouseEnter() {
-  SetImageName(Enabled ? ImageHover : ImageDisabled);
-  X -= 1.0f;
-  Y -= 1.0f;
-}
-
-void TKSUpDownButton::OnMouseLeave() {
-  SetImageName(Enabled ? ImageNormal : ImageDisabled);
-  X += 1.0f;
-  Y += 1.0f;
-  CancelPress();
-  GuiSetPanelCursor(KSCursorDefault);
+  HoverNudge = TKitPoint{-1.0f, -1.0f};
 }
 
 void TKSUpDownButton::OnMouseDown() {
@@ -66,8 +41,6 @@ void TKSUpDownButton::OnMouseUp() {
   if (Enabled) Call(OnClick);
 }
 
-void TKSUpDownButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }
-
 void TKSUpDownButton::Kill() {
   OnClick = nullptr;
   TKSBasicGuiControl::Kill();
@@ -75,19 +48,8 @@ void TKSUpDownButton::Kill() {
 
 // ---------------------------------------------------------------- thumb
 
-TKSTrackButton::TKSTrackButton(TSprite* parent) : TKSPressableControl(parent) {
-  SetImageName(ImageNormal);
-  StartFadeIn();
-}
-
-void TKSTrackButton::DoMove(float delta) {
-  TFaderSprite::DoMove(delta);  // the scale comes from the list
-  if (Enabled && ScaleX == 1.0f) {
-    SetCenteredHitRect();
-    HandCursorWhileInside();
-  } else {
-    ClearHitRect();
-  }
+TKSTrackButton::TKSTrackButton(TSprite* parent) : TKSPartButton(parent, "GUI_listboxtrackbutton.engine") {
+  HoverNudge = TKitPoint{-1.0f, 0.0f};
 }
 
 void TKSTrackButton::DoDraw() {
@@ -97,18 +59,6 @@ void TKSTrackButton::DoDraw() {
   Y = CursorY();
   if (Enabled) Call(OnDrag);
   if (!GuiCursorPressed()) Dragging = false;
-}
-
-void TKSTrackButton::OnMouseEnter() {
-  SetImageName(Enabled ? ImageHover : ImageDisabled);
-  X -= 1.0f;
-}
-
-void TKSTrackButton::OnMouseLeave() {
-  SetImageName(Enabled ? ImageNormal : ImageDisabled);
-  X += 1.0f;
-  CancelPress();
-  GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSTrackButton::OnMouseDown() {
@@ -123,8 +73,6 @@ void TKSTrackButton::OnMouseUp() {
   if (!EndPress()) return;
   if (Enabled) Call(OnClick);
 }
-
-void TKSTrackButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }
 
 void TKSTrackButton::Kill() {
   OnClick = nullptr;

@@ -4,50 +4,34 @@
 #include <string>
 #include <vector>
 
-#include "gui/KSBasicGuiControl.h"
+#include "gui/KSImageButton.h"
 #include "gui/KSMemo.h"
 
 // An arrow of the list (the down arrow is the same picture, mirrored vertically).
-class TKSUpDownButton : public TKSPressableControl {
+class TKSUpDownButton : public TKSPartButton {
  public:
   explicit TKSUpDownButton(TSprite* parent);
   const char* ClassName() const override { return "TKSUpDownButton"; }
 
-  void DoMove(float delta) override;
-  void OnMouseEnter() override;
-  void OnMouseLeave() override;
   void OnMouseDown() override;
   void OnMouseUp() override;
-  void SetEnabled(bool enabled) override;
   void Kill() override;
 
-  std::string ImageNormal = "GUI_listboxbutton.engine";
-  std::string ImageDisabled = "GUI_listboxbutton.engine";
-  std::string ImagePressed = "GUI_listboxbutton.engine";
-  std::string ImageHover = "GUI_listboxbutton.engine";
   TKSNotifyEvent OnClick;
 };
 
 // The list's scroll thumb: follows the cursor's y while dragged.
-class TKSTrackButton : public TKSPressableControl {
+class TKSTrackButton : public TKSPartButton {
  public:
   explicit TKSTrackButton(TSprite* parent);
   const char* ClassName() const override { return "TKSTrackButton"; }
 
   void DoDraw() override;
-  void DoMove(float delta) override;
-  void OnMouseEnter() override;
-  void OnMouseLeave() override;
   void OnMouseDown() override;
   void OnMouseUp() override;
-  void SetEnabled(bool enabled) override;
   void Kill() override;
 
   bool Dragging = false;
-  std::string ImageNormal = "GUI_listboxtrackbutton.engine";
-  std::string ImageDisabled = "GUI_listboxtrackbutton.engine";
-  std::string ImagePressed = "GUI_listboxtrackbutton.engine";
-  std::string ImageHover = "GUI_listboxtrackbutton.engine";
   TKSNotifyEvent OnClick;
   TKSNotifyEvent OnDrag;
 };

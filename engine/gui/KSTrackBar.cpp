@@ -8,19 +8,8 @@
 
 // ---------------------------------------------------------------- knob
 
-TKSTrackBarButton::TKSTrackBarButton(TSprite* parent) : TKSPressableControl(parent) {
-  SetImageName(ImageNormal);
-  StartFadeIn();
-}
-
-void TKSTrackBarButton::DoMove(float delta) {
-  TFaderSprite::DoMove(delta);  // the scale comes from the slider
-  if (Enabled && ScaleX == 1.0f) {
-    SetCenteredHitRect();
-    HandCursorWhileInside();
-  } else {
-    ClearHitRect();
-  }
+TKSTrackBarButton::TKSTrackBarButton(TSprite* parent) : TKSPartButton(parent, "GUI_trackbarbutton.engine") {
+  HoverNudge = TKitPoint{0.0f, -1.0f};
 }
 
 void TKSTrackBarButton::DoDraw() {
@@ -29,18 +18,6 @@ void TKSTrackBarButton::DoDraw() {
   X = CursorX();
   if (!GuiCursorPressed()) Dragging = false;
   if (Dragging && OnDrag) OnDrag();
-}
-
-void TKSTrackBarButton::OnMouseEnter() {
-  SetImageName(Enabled ? ImageHover : ImageDisabled);
-  Y -= 1.0f;
-}
-
-void TKSTrackBarButton::OnMouseLeave() {
-  SetImageName(Enabled ? ImageNormal : ImageDisabled);
-  Y += 1.0f;
-  CancelPress();
-  GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSTrackBarButton::OnMouseDown() {
@@ -57,8 +34,6 @@ void TKSTrackBarButton::OnMouseUp() {
     OnRelease();
   }
 }
-
-void TKSTrackBarButton::SetEnabled(bool enabled) { ShowEnabledState(enabled, ImageNormal, ImageDisabled); }
 
 void TKSTrackBarButton::Kill() {
   OnRelease = nullptr;

@@ -3,29 +3,21 @@
 // kept on the track by the slider.
 #include <string>
 
-#include "gui/KSBasicGuiControl.h"
+#include "gui/KSImageButton.h"
 
-class TKSTrackBarButton : public TKSPressableControl {
+class TKSTrackBarButton : public TKSPartButton {
  public:
   explicit TKSTrackBarButton(TSprite* parent);
   const char* ClassName() const override { return "TKSTrackBarButton"; }
 
   void DoDraw() override;
-  void DoMove(float delta) override;
-  void OnMouseEnter() override;
-  void OnMouseLeave() override;
   void OnMouseDown() override;
   void OnMouseUp() override;
-  void SetEnabled(bool enabled) override;
   void Kill() override;
 
   bool Dragging = false;
   TKSNotifyEvent OnRelease;
   TKSNotifyEvent OnDrag;
-  std::string ImageNormal = "GUI_trackbarbutton.engine";
-  std::string ImageDisabled = "GUI_trackbarbutton.engine";
-  std::string ImagePressed = "GUI_trackbarbutton.engine";
-  std::string ImageHover = "GUI_trackbarbutton.engine";
 };
 
 class TKSTrackBar : public TKSBasicGuiControl {

@@ -281,6 +281,44 @@ TEST_F(GuiTrackBar, ReleaseAfterAPressCallsOnReleaseOnce) {
   EXPECT_EQ(Releases, 1);
 }
 
+using GuiPartButtons = TGuiTest;
+
+// Each part of a list or slider nudges its own way under the pointer and goes back when
+// the pointer leaves, dropping a held press; a disabled part shows its disabled picture.
+TEST_F(GuiPartButtons, HoverNudgesEachPartItsWayAndLeavingPutsItBack) {
+  struct TCase {
+    const char* Label;
+    TKSPartButton* Part;
+    float NudgeX, NudgeY;
+  };
+  const TCase cases[] = {{"arrow", new TKSUpDownButton(&Sprites()), -1.0f, -1.0f},
+                         {"thumb", new TKSTrackButton(&Sprites()), -1.0f, 0.0f},
+                         {"knob", new TKSTrackBarButton(&Sprites()), 0.0f, -1.0f}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TKSPartButton& part = *c.Part;
+    part.X = 100.0f;
+    part.Y = 200.0f;
+    part.ImageHover = "GUI_button_hover.engine";
+    part.ImageDisabled = "GUI_button_down.engine";
+    part.ImageNormal = "GUI_button.engine";
+    part.OnMouseEnter();
+    EXPECT_EQ(part.ImageName, "GUI_button_hover.engine");
+    EXPECT_FLOAT_EQ(part.X, 100.0f + c.NudgeX);
+    EXPECT_FLOAT_EQ(part.Y, 200.0f + c.NudgeY);
+    part.OnMouseDown();
+    part.OnMouseLeave();
+    EXPECT_EQ(part.ImageName, "GUI_button.engine");
+    EXPECT_FLOAT_EQ(part.X, 100.0f);
+    EXPECT_FLOAT_EQ(part.Y, 200.0f);
+    EXPECT_FALSE(part.Pressed);
+    part.SetEnabled(false);
+    EXPECT_EQ(part.ImageName, "GUI_button_down.engine");
+    part.OnMouseEnter();
+    EXPECT_EQ(part.ImageName, "GUI_button_down.engine");
+  }
+}
+
 class GuiMemo : public TGuiTest {
  protected:
   TKSMemo* MakeMemo(bool scrolling, int lines, int spacing) {
