@@ -18,6 +18,11 @@ void TKSBasicGUI::EnableScreen(std::string_view name, bool enabled) {
   if (enabled) {
     frame->EnablePending = 1;
   } else {
+    // A disable also cancels an enable still counting down, which would otherwise wake
+    // the screen's buttons under the dialog that disabled them (the menu's Play under
+    // the play dialog, opening it a second time).
+    frame->EnablePending = 0;
+    frame->EnableTicks = 0;
     frame->SetChildrenEnabled(false);
   }
 }

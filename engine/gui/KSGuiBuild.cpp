@@ -10,6 +10,13 @@
 namespace KSGuiBuild {
 
 TKSBasicGuiFrame& Frame(std::string_view name) {
+  // One screen of a name at a time: a copy still fading out goes now, and is freed at
+  // once, or every lookup of its controls' names (the commands' check boxes, the
+  // full-screen key) would find the dying copy instead of the one shown.
+  if (auto* old = Find<TKSBasicGuiFrame>(name); old && !old->IsDead()) {
+    old->Kill();
+    Engine->SpriteEngine->Dead();
+  }
   auto* frame = new TKSBasicGuiFrame(Engine->SpriteEngine.get());
   frame->SetName(std::string(name));
   frame->SetImageName("nil.engine");

@@ -22,6 +22,7 @@
 #include "gui/KSCheckBox.h"
 #include "gui/KSEdit.h"
 #include "gui/KSListBox.h"
+#include "kit/KitUtf8.h"
 #include "gui/KSProfilePanel.h"
 #include "particles/KSParticleFireworks.h"
 
@@ -230,13 +231,22 @@ std::vector<CommandCase> MenuCases() {
          g.Find<TKSListBox>("GuiMyProfiles_MyProfilesListBox")->ItemIndex = 0;
        }},
       {.Label = "C16_NewProfileDialog", .Command = CmdShowNewProfile, .Present = {"GuiNewProfileEdit"}},
+      // The name dialog comes back while the refused one may still fade out: the caret
+      // goes to the end of the text of the edit shown, the only one of its name.
       {.Label = "C17_TryAnotherName", .Command = CmdRetryNewProfile, .Present = {"GuiNewProfileEdit"},
        .Arrange = [](TSceneGame& g) {
          SetEdit(g, "GuiNewProfileEdit", "GuiNewProfileEdit_NewProfileEditEdit", "Zoë");
-         g.Find<TKSEdit>("GuiNewProfileEdit_NewProfileEditEdit")->CaretPos = 0;
+         Screens(g.Engine()).HideGuiNewProfileEdit();
        },
        .Check = [](TSceneGame& g) {
-         EXPECT_EQ(g.Find<TKSEdit>("GuiNewProfileEdit_NewProfileEditEdit")->CaretPos, 3);
+         const auto* edit = g.Find<TKSEdit>("GuiNewProfileEdit_NewProfileEditEdit");
+         ASSERT_NE(edit, nullptr);
+         EXPECT_FALSE(edit->IsDead());
+         int length = 0;
+         for (std::size_t pos = 0; pos < edit->Text.size(); ++length) KitNextCodePoint(edit->Text, pos);
+         EXPECT_GT(length, 0);
+         EXPECT_EQ(edit->CaretPos, length);
+         EXPECT_EQ(edit->Anchor, edit->CaretPos);
        }},
       {.Label = "C18_DeleteTheLastProfile", .Command = CmdDeleteProfile, .Present = {"GuiMyProfiles"},
        .Check = [](TSceneGame& g) {

@@ -215,6 +215,80 @@ TEST(GuiMenuScreens, PlayWithoutAGameInProgressIgnoresContinue) {
   EXPECT_FALSE(game.Engine().CommandDone);
 }
 
+namespace {
+
+// Living top-level sprites of that name.
+int CountNamed(const TGuiGame& game, const std::string& name) {
+  const TSpriteEngine& sprites = *game.Engine().SpriteEngine;
+  int count = 0;
+  for (int i = 0; i < sprites.Count(); ++i) {
+    if (sprites.Items(i)->Name == name && !sprites.Items(i)->IsDead()) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+// The main menu's enable still counts down when Play disables it: the menu's buttons
+// must stay asleep under the play dialog, and wake only when enabled again.
+TEST(GuiMenuScreens, DisablingAScreenCancelsAnEnableStillCountingDown) {
+  TGuiGame game;
+  game.GUI().ShowGuiMenu();
+  game.GUI().EnableGuiMenu(true);
+  game.RunFrames(5);
+  game.GUI().EnableGuiMenu(false);
+  game.SettleIn();
+  auto& play = game.Control<TKSButton>("GuiMenu_MenuPlay");
+  EXPECT_FALSE(play.Enabled) << "an enable from before the disable woke the menu";
+  game.GUI().EnableGuiMenu(true);
+  game.SettleIn();
+  EXPECT_TRUE(play.Enabled);
+}
+
+// A screen shown again (Play twice, or Options again while the last copy fades out)
+// replaces the one there: one frame and one control of each name, so hiding it hides
+// everything and the controls found by name are the ones on screen.
+TEST(GuiMenuScreens, AScreenShownAgainReplacesTheOneThere) {
+  TGuiGame game;
+  for (const bool closingFirst : {false, true}) {
+    SCOPED_TRACE(closingFirst ? "the first copy fading out" : "the first copy open");
+    game.GUI().ShowGuiPlay();
+    game.SettleIn();
+    if (closingFirst) game.GUI().HideGuiPlay();
+    game.RunFrames(2);
+    game.GUI().ShowGuiPlay();
+    EXPECT_EQ(CountNamed(game, "GuiPlay"), 1);
+    for (const std::string& control : game.ChildrenOf("GuiPlay")) EXPECT_EQ(CountNamed(game, control), 1) << control;
+    game.SettleIn();
+    game.GUI().HideGuiPlay();
+    game.SettleIn();
+    EXPECT_EQ(CountNamed(game, "GuiPlay"), 0);
+    EXPECT_EQ(CountNamed(game, "GuiPlay_PlayNewGame"), 0);
+  }
+}
+
+// Play reached twice on a new profile (the menu's button woke under the dialog), then
+// New Game: the journey starts, and the click after it finds no second play dialog left
+// behind to ask about "the game in progress" that New Game has just begun.
+TEST(GuiMenuScreens, NewGameOnANewProfileAfterPlayTwiceStartsTheJourney) {
+  TGuiGame game;
+  TKSEngine& engine = game.Engine();
+  ASSERT_FALSE(Current(game).Continue);
+  engine.SetCommand(0);
+  game.RunFrames(5);
+  engine.SetCommand(0);
+  game.SettleIn();
+  game.ClickAt(400, 400);  // New Game
+  game.RunFrames(10);
+  EXPECT_EQ(engine.Command, 21);
+  EXPECT_TRUE(Current(game).Continue) << "New Game begins a journey";
+  game.ClickAt(400, 400);  // where New Game was
+  game.RunFrames(30);
+  EXPECT_EQ(engine.Command, 21);
+  EXPECT_EQ(game.Find<TSprite>("GuiNewGame"), nullptr) << "asked about a game in progress on a new profile";
+  EXPECT_EQ(CountNamed(game, "GuiPlay"), 0);
+}
+
 TEST(GuiMenuScreens, VersionLabelSitsTwentyFivePixelsFromTheLeftEdge) {
   TGuiGame game;
   game.GUI().ShowGuiMenu();

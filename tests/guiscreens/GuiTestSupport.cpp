@@ -23,7 +23,8 @@ void LoadScreenPictures(TKSEngine& engine) {
 
 }  // namespace
 
-TGuiGame::TGuiGame(const std::string& profileName) : Game(std::make_unique<TKSTestGame>()) {
+TGuiGame::TGuiGame(const std::string& profileName, TKSRunOptions options)
+    : Game(std::make_unique<TKSTestGame>(std::move(options))) {
   TKSEngine& engine = Engine();
   // Only the test builds screens: the first command of start-up is held still.
   engine.CommandDone = true;
@@ -55,4 +56,14 @@ void TGuiGame::ClickAt(int x, int y) {
   engine.SpriteEngine->DispatchMouseMove();
   engine.SpriteEngine->DispatchMouseDown();
   engine.SpriteEngine->DispatchMouseUp();
+}
+
+void TGuiGame::KeyDown(const std::string& name) {
+  Game->Form().Inject({0, TKSScriptAction::KeyDown, 0, 0, name});
+  RunFrames(1);
+}
+
+void TGuiGame::KeyUp(const std::string& name) {
+  Game->Form().Inject({0, TKSScriptAction::KeyUp, 0, 0, name});
+  RunFrames(1);
 }

@@ -14,7 +14,7 @@
 
 class TGuiGame {
  public:
-  explicit TGuiGame(const std::string& profileName = "Ada");
+  explicit TGuiGame(const std::string& profileName = "Ada", TKSRunOptions options = TKSTestGame::DefaultOptions());
 
   TKSEngine& Engine() const { return Game->Engine(); }
   TKSGuiScreens& GUI() const { return Screens(Engine()); }
@@ -39,6 +39,11 @@ class TGuiGame {
   std::vector<std::string> ChildrenOf(std::string_view screen) const;
   // Clicks the point: down and up in the same frame, outside any transition.
   void ClickAt(int x, int y);
+  // Keys as the window hands them over (SDL key names; "Left Alt" held with Return is
+  // Alt+Enter), each followed by one frame.
+  void KeyDown(const std::string& name);
+  void KeyUp(const std::string& name);
+  TForm1& Form() const { return Game->Form(); }
 
  private:
   std::unique_ptr<TKSTestGame> Game;
