@@ -45,10 +45,6 @@ constexpr float kPowerEpsilon = 0.001f;
 constexpr float kMissDistanceX = 4.0f;
 constexpr float kMissDistancePower = 0.15f;
 
-const TBox* FindBox(const TSpriteEngine* sprites, const std::string& name) {
-  return FindSpriteAs<TBox>(sprites, name);
-}
-
 // What striking an object is worth to the pilot: the points its rule gives, or for a life
 // and a stone a worth of their own.
 int Worth(const ksbonus::THitRule& rule) {
@@ -132,11 +128,10 @@ TAimField ReadField(const TKSEngine& engine, const TKSGameBonus& scene) {
   field.LostRight = camera.X + static_cast<float>(camera.ScreenWidth()) + TKSBall::LostMargin;
   field.LostBottom = camera.Y + static_cast<float>(camera.ScreenHeight()) + TKSBall::LostMargin;
   const TSpriteEngine* sprites = engine.SpriteEngine.get();
-  for (int i = 0; i < scene.BoxNameCount && i < static_cast<int>(scene.BoxNames.size()); ++i) {
-    const TBox* box = FindBox(sprites, scene.BoxNames[static_cast<std::size_t>(i)].Name);
+  scene.ForEachNamed<const TBox>(sprites, [&field](const TBox& box) {
     TAimObject object;
-    if (box && JudgeObject(*box, object)) field.Objects.push_back(object);
-  }
+    if (JudgeObject(box, object)) field.Objects.push_back(object);
+  });
   return field;
 }
 

@@ -237,13 +237,6 @@ int TKSGameBonus::StonesLeft() const {
 
 // ---------------------------------------------------------------- the level
 
-int TKSGameBonus::AddBoxName(const std::string& name) {
-  const int needed = (BoxNameCount + 1 + BoxNameBlock - 1) / BoxNameBlock * BoxNameBlock;
-  if (static_cast<int>(BoxNames.size()) < needed) BoxNames.resize(static_cast<std::size_t>(needed));
-  BoxNames[static_cast<std::size_t>(BoxNameCount)].Name = name;
-  return BoxNameCount++;
-}
-
 int TKSGameBonus::FindSpriteIndex(const std::string& name) const {
   const TSpriteEngine* sprites = Sprites();
   for (int i = sprites->Count() - 1; i >= 0; --i) {
@@ -331,15 +324,13 @@ void TKSGameBonus::BuildBox(const TLevelBox& source) {
 }
 
 bool TKSGameBonus::AllItemsCollected() const {
-  for (int i = 0; i < BoxNameCount; ++i) {
-    const auto* box = FindSpriteAs<TBox>(Sprites(), BoxNames[static_cast<std::size_t>(i)].Name);
-    if (!box || !box->Active) continue;
-    if (box->SpriteType == SpriteKind::Patrol || box->SpriteType == SpriteKind::Animated ||
-        box->SpriteType == SpriteKind::WeaponSolid) {
-      return false;
-    }
-  }
-  return true;
+  bool left = false;
+  ForEachNamed<const TBox>(Sprites(), [&left](const TBox& box) {
+    const int kind = box.SpriteType;
+    left = left || (box.Active && (kind == SpriteKind::Patrol || kind == SpriteKind::Animated ||
+                                   kind == SpriteKind::WeaponSolid));
+  });
+  return !left;
 }
 
 // ---------------------------------------------------------------- moving and leaving
@@ -355,11 +346,7 @@ void TKSGameBonus::DoMove(float delta) {
 
 void TKSGameBonus::FadeOutObjects() {
   const auto speed = static_cast<float>(::Engine->FrameFadeSpeed);
-  for (int i = 0; i < BoxNameCount; ++i) {
-    if (auto* box = FindSpriteAs<TBox>(Sprites(), BoxNames[static_cast<std::size_t>(i)].Name)) {
-      box->FadeOut(255, 255, 255, speed);
-    }
-  }
+  ForEachNamed<TBox>(Sprites(), [speed](TBox& box) { box.FadeOut(255, 255, 255, speed); });
 }
 
 void TKSGameBonus::StartTransition(std::uint8_t mode, std::uint8_t nextCommand) {
@@ -381,11 +368,8 @@ void TKSGameBonus::Kill() {
   TKSGameFrame::Kill();
   TKSEngine& engine = *::Engine;
   if (OwnsBackgroundImage) engine.Images->Remove(engine.Images->IndexOf(BackgroundImage));
-  for (int i = 0; i < BoxNameCount; ++i) {
-    if (auto* box = FindSpriteAs<TBox>(Sprites(), BoxNames[static_cast<std::size_t>(i)].Name)) box->Kill();
-  }
-  BoxNames.clear();
-  BoxNameCount = 0;
+  ForEachNamed<TBox>(Sprites(), [](TBox& box) { box.Kill(); });
+  ClearBoxNames();
   if (auto* catapult = FindSpriteAs<TKSCatapult>(Sprites(), CatapultName)) catapult->Release();
   if (auto* hud = FindSpriteAs<THud>(Sprites(), HudName)) hud->Release();
   if (TSprite* sprite = FindSpriteAs<TSprite>(Sprites(), BackgroundName)) sprite->Dead();

@@ -10,6 +10,7 @@
 
 #include "KSGameFrame.h"
 #include "game/KSBonusNames.h"
+#include "game/KSBoxNames.h"
 #include "game/KSLevelObject.h"
 #include "kit/Sprites.h"
 
@@ -62,16 +63,9 @@ class THud : public TSpriteEx {
   int ShownScore = 0;
 };
 
-// Capacity of the object-name list grows in blocks of this many entries.
-inline constexpr int BoxNameBlock = 512;
-
-struct TBoxNames {
-  std::string Name;
-};
-
 }  // namespace ksbonus
 
-class TKSGameBonus : public TKSGameFrame {
+class TKSGameBonus : public TKSGameFrame, public TKSBoxNameList {
  public:
   explicit TKSGameBonus(TSprite* parent);
 
@@ -87,8 +81,6 @@ class TKSGameBonus : public TKSGameFrame {
   void LoadLevelText(const std::string& mapIni);
   // Index in the sprite engine's children of the last sprite of exactly that name; -1 when none.
   int FindSpriteIndex(const std::string& name) const;
-  // Appends a name; returns its index.
-  int AddBoxName(const std::string& name);
   // True when no live object of the countable kinds (patrols, items, targets) is still active.
   bool AllItemsCollected() const;
 
@@ -97,8 +89,6 @@ class TKSGameBonus : public TKSGameFrame {
   // The level container of the current step.
   static std::string LevelPath();
 
-  std::vector<ksbonus::TBoxNames> BoxNames;
-  int BoxNameCount = 0;
   int Score = 0;
   int LivesGained = 0;
   int StoneBalance = 0;

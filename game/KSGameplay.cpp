@@ -344,13 +344,6 @@ int TKSGameplay::FindSpriteIndex(const std::string& name) const {
   return found;
 }
 
-int TKSGameplay::AddBoxName(const std::string& name) {
-  const auto blocks = static_cast<std::size_t>((BoxNameCount + 1 + BoxNameBlock - 1) / BoxNameBlock);
-  if (BoxNames.size() < blocks * BoxNameBlock) BoxNames.resize(blocks * BoxNameBlock);
-  BoxNames[static_cast<std::size_t>(BoxNameCount)].Name = name;
-  return BoxNameCount++;
-}
-
 // ---------------------------------------------------------------- rain
 
 void TKSGameplay::SetRainMode(bool on) {
@@ -491,8 +484,7 @@ void TKSGameplay::ReleaseLevelObjects() {
     box.FollowBody = false;
     box.Kill();
   });
-  BoxNames.clear();
-  BoxNameCount = 0;
+  ClearBoxNames();
 }
 
 void TKSGameplay::Kill() {

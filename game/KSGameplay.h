@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "KSGameFrame.h"
+#include "game/KSBoxNames.h"
 
 class TKitStateHash;
 
 class TBox;
 class TKSMyPlayer;
-
-struct TBoxNames {
-  std::string Name;
-};
 
 struct TKSIntPoint {
   int X = 0;
@@ -41,10 +38,8 @@ inline constexpr int RainItemCount = 41;
 // "data/maps/level<gameType>-<progress>.ksc" under the data folder.
 std::string LevelFilePath(const std::string& dataDir, int gameType, int progress);
 
-class TKSGameplay : public TKSGameFrame {
+class TKSGameplay : public TKSGameFrame, public TKSBoxNameList {
  public:
-  static constexpr int BoxNameBlock = 512;
-
   // Builds the hero, the weapon, the horse, the HUD and the background, then the level
   // of the current profile's step. A level that cannot be built leaves LoadError set
   // and no level object behind (see LevelLoaded).
@@ -65,8 +60,6 @@ class TKSGameplay : public TKSGameFrame {
 
   // Index in the sprite engine's children of the last sprite of exactly that name; -1.
   int FindSpriteIndex(const std::string& name) const;
-  // Appends a name, growing the array in whole blocks of BoxNameBlock; its index.
-  int AddBoxName(const std::string& name);
   // On: the 41 rain items are made (once) and the frame drops them while it runs.
   void SetRainMode(bool on);
 
@@ -74,8 +67,6 @@ class TKSGameplay : public TKSGameFrame {
   TKSMyPlayer* Player() const;
 
   bool RainMode = false;
-  int BoxNameCount = 0;
-  std::vector<TBoxNames> BoxNames;
   int RoadLength = 0;
   TKSIntPoint EndPoint;
   TKSIntPoint StartPoint;

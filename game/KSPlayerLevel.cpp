@@ -53,10 +53,7 @@ bool IsBonusLevel() {
 void ForEachLevelObject(const std::function<void(TSprite&)>& visit) {
   const TKSGameplay* frame = Frame();
   if (frame == nullptr) return;
-  const TSpriteEngine* sprites = Sprites();
-  for (int i = 0; i < frame->BoxNameCount && i < static_cast<int>(frame->BoxNames.size()); ++i) {
-    if (TSprite* object = FindSpriteAs<TSprite>(sprites, frame->BoxNames[i].Name)) visit(*object);
-  }
+  frame->ForEachNamed<TSprite>(Sprites(), visit);
 }
 
 void FadeOutLevel(const TKSColor3& shade) {

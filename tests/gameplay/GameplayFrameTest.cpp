@@ -100,6 +100,39 @@ struct TBookingCase {
 // mounted) + remaining energy + 100 when mounted; the lives and stones picked up; one
 // step on; one completed level unless a bonus level. Lost: the lives picked up, one life
 // less, the step again, or the game over screen after the last life.
+// A scene's name list keeps whole blocks of 512 entries, and its walk visits each entry
+// whose name finds a live sprite of the class asked for, a twice-listed name twice.
+TEST(GameplayBoxNames, GrowInBlocksAndWalkTheLiveObjectsOfTheirNames) {
+  TKSTestGame game;
+  TSpriteEngine* sprites = game.Engine().SpriteEngine.get();
+  auto make = [sprites](const char* name) {
+    auto* sprite = new TSpriteEx(sprites);
+    sprite->SetName(name);
+    return sprite;
+  };
+  make("a");
+  make("b")->Dead();
+  TKSBoxNameList list;
+  const std::pair<int, std::size_t> growth[] = {{1, 512}, {512, 512}, {513, 1024}};
+  for (auto [count, capacity] : growth) {
+    while (list.BoxNameCount < count) {
+      const int before = list.BoxNameCount;
+      EXPECT_EQ(list.AddBoxName(before % 3 == 0 ? "a" : before % 3 == 1 ? "b" : "missing"), before);
+    }
+    EXPECT_EQ(list.BoxNames.size(), capacity) << count;
+  }
+  int visits = 0;
+  list.ForEachNamed<TSpriteEx>(sprites, [&visits](TSpriteEx& sprite) {
+    EXPECT_EQ(sprite.Name, "a");
+    ++visits;
+  });
+  EXPECT_EQ(visits, 171);  // entries 0, 3, ..., 510 of 513
+  list.ForEachNamed<TKSGameplay>(sprites, [](TKSGameplay&) { ADD_FAILURE() << "no frame is named"; });
+  list.ClearBoxNames();
+  EXPECT_EQ(list.BoxNameCount, 0);
+  EXPECT_TRUE(list.BoxNames.empty());
+}
+
 TEST(GameplayBooking, WhatALevelGivesTheProfileAndWhereTheGameGoesNext) {
   const TBookingCase cases[] = {
       {"won on foot", 1, std::nullopt, true, 4, 120, 35, 1, 2, 155, 1, 2, 1, 1, 77},
