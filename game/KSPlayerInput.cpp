@@ -107,13 +107,19 @@ void StopRight(TTick& t) { StopWalking(t, false); }
 void WalkLeft(TTick& t) { Walk(t, true); }
 void StopLeft(TTick& t) { StopWalking(t, true); }
 
-// ---- rule 6
-void WalkToStandEnds(TTick& t) {
-  TKSMyPlayer& p = t.P;
-  if ((p.State == PlayerWalkToStand || p.MouseCommand == MouseStop) && p.AnimStopped() && p.OnGround()) {
+// A movement that ends in standing: once ending and its animation has stopped on the
+// ground, the hero stands.
+void StandWhenDone(TKSMyPlayer& p, bool ending) {
+  if (ending && p.AnimStopped() && p.OnGround()) {
     p.State = PlayerStand;
     p.ChangeAnim(AnimStand, true);
   }
+}
+
+// ---- rule 6
+void WalkToStandEnds(TTick& t) {
+  TKSMyPlayer& p = t.P;
+  StandWhenDone(p, p.State == PlayerWalkToStand || p.MouseCommand == MouseStop);
 }
 
 // ---- rules 7-13: crouch-walking
@@ -195,13 +201,7 @@ void StandUp(TTick& t) {
   p.MouseCommand = MouseNone;
 }
 
-void StandUpEnds(TTick& t) {
-  TKSMyPlayer& p = t.P;
-  if (p.State == PlayerStandUp && p.AnimStopped() && p.OnGround()) {
-    p.State = PlayerStand;
-    p.ChangeAnim(AnimStand, true);
-  }
-}
+void StandUpEnds(TTick& t) { StandWhenDone(t.P, t.P.State == PlayerStandUp); }
 
 // ---- rules 17-19: looking up
 void LookUp(TTick& t) {
@@ -224,13 +224,7 @@ void LookUpRelease(TTick& t) {
   p.MouseCommand = MouseStop;
 }
 
-void LookUpEnds(TTick& t) {
-  TKSMyPlayer& p = t.P;
-  if (p.State == PlayerLookUpEnd && p.AnimStopped() && p.OnGround()) {
-    p.State = PlayerStand;
-    p.ChangeAnim(AnimStand, true);
-  }
-}
+void LookUpEnds(TTick& t) { StandWhenDone(t.P, t.P.State == PlayerLookUpEnd); }
 
 // ---- rules 20-23: jumping and falling
 void Jump(TTick& t) {
