@@ -284,9 +284,12 @@ void Release(TContact& c) {
 
 bool Level(const TBox& box) { return box.Angle == 0.0f; }
 
+// A wall's top is solid too: a hero coming down onto it past its corner stands on it
+// instead of sinking into the wall.
 bool Landable(const TBox& box) {
   const int t = box.CollideType;
-  return t == CollideKind::Platform || t == CollideKind::SolidPlatform || (t == CollideKind::Drawbridge && Level(box));
+  return t == CollideKind::Platform || t == CollideKind::SolidPlatform || t == CollideKind::Wall ||
+         (t == CollideKind::Drawbridge && Level(box));
 }
 
 bool Grabbable(const TBox& box) {

@@ -213,6 +213,38 @@ TEST_F(HeroContacts, LedgeGrabBesideATopCorner) {
   EXPECT_TRUE(Played("player_climbing.wav"));
 }
 
+// A wall's top is caught at its corner by a hero falling beside it, and stood on by one
+// who comes down onto it past the corner, who would otherwise sink into the wall.
+TEST_F(HeroContacts, AWallsTopIsGrabbedAtItsCornerAndStoodOnPastIt) {
+  SetOnFoot(true);
+  constexpr float top = 350.0f;
+  TBox& wall = AddBox(SpriteKind::Solid, CollideKind::Wall, 428, 450, 56, 200);  // x 400 to 456
+  const struct {
+    const char* Label;
+    float X, Y;
+    std::uint8_t Vertical;
+    float StandsAtY;  // 0: not standing
+  } cases[] = {
+      {"beside the corner: grabbed", 390.0f, 360.0f, TKSCameraPlayer::StateClimbing, 0.0f},
+      {"over the top: landed", 430.0f, top - TestHeroHeight / 2.0f + 5.0f, TKSCameraPlayer::StateGround,
+       top - TestHeroHeight / 2.0f + 10.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    FallOnto(*Hero, c.X, top);
+    Hero->WorldY = Hero->Y = c.Y;
+    Hero->MirrorX = false;
+    Hero->ClearSupport();
+    SetOnFootBody();
+    ApplyPlayerContacts(*Hero, &wall);
+    EXPECT_EQ(Hero->VerticalState, c.Vertical);
+    EXPECT_EQ(Hero->SupportTop, static_cast<int>(top));
+    if (c.StandsAtY != 0.0f) {
+      EXPECT_FLOAT_EQ(Hero->WorldY, c.StandsAtY);
+    }
+  }
+}
+
 TEST_F(HeroContacts, BarCaughtFromBelowOnFootButNotMounted) {
   TBox& bar = AddBox(SpriteKind::Solid, CollideKind::HangingBar, 400, 200, 300, 20);
   for (bool onFoot : {true, false}) {
