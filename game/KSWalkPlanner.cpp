@@ -40,6 +40,7 @@ constexpr float FarWalk = 320.0f;
 constexpr float GoodWalkShare = 0.75f;
 constexpr float MinGoodWalk = 40.0f;
 constexpr float EdgeMargin = 4.0f;
+constexpr float HarmMargin = 40.0f;
 constexpr float MinShortWalk = 8.0f;
 constexpr float WalkStopTolerance = 5.0f;
 // A full jump flies this many ticks; a clean landing this far on is taken at once.
@@ -220,6 +221,7 @@ TKSPlanEnd TKSPlanRunner::Observe(const TKSEngine& engine, const TKSMyPlayer& he
   FLastEnergy = hero.Energy;
   if (!FReport.Trouble && (hurt || !hero.OnGround())) {
     FReport.Trouble = true;
+    FReport.TroubleHurt = hurt;
     FReport.TroubleX = hurt && hero.OnGround() ? hero.WorldX : FLastGroundX;
   }
   if (hero.OnGround()) FLastGroundX = hero.WorldX;
@@ -436,7 +438,9 @@ std::optional<TKSPlan> TKSWalkPlanner::Choose(const TKSMyPlayer& hero, TKSPilotI
     const float far = std::max(FarWalk, nearest);
     if (attempt(Walk(far, speed), clean(std::min(far * GoodWalkShare, MinGoodWalk)))) goto chosen;
     if (const TKSProbeReport& r = tried.back().Report; r.Trouble) {
-      const float d = r.TroubleX - x0 - EdgeMargin;
+      // Short of an edge by a step; short of what hurts by room to crouch or wait in.
+      const float margin = r.TroubleHurt ? (hero.BodyRight - hero.BodyLeft) / 2.0f + HarmMargin : EdgeMargin;
+      const float d = r.TroubleX - x0 - margin;
       if (d >= std::max(nearest, MinShortWalk) && attempt(Walk(d, speed), clean(d * GoodWalkShare))) goto chosen;
     }
     {
@@ -468,8 +472,8 @@ std::optional<TKSPlan> TKSWalkPlanner::Choose(const TKSMyPlayer& hero, TKSPilotI
       for (const std::string& name : targets) {
         if (attempt(Strike(name), never)) goto chosen;
       }
-      if (harmAhead && onFoot) {
-        for (float d : {100.0f, 160.0f, 260.0f}) {
+      if (harmAhead) {
+        for (float d : {140.0f, 220.0f, 320.0f}) {
           if (attempt(CrouchWalk(d, hero.CrouchSpeed, feetY, headY), never)) goto chosen;
         }
       }

@@ -5,7 +5,8 @@
 // in copies of the running game (TKSLookAhead): each copy plays one candidate with the
 // real game code until the hero comes to rest, watches a moment longer, and reports where
 // he got and what it cost. The original then plays the best candidate itself, with the
-// same clicks in the same frames, and so reaches the same rest.
+// same clicks in the same frames, and so reaches the same rest. With the environment
+// variable SENTINEL_AUTOPLAY_LOG set, each chosen plan is told on standard error.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,6 +51,7 @@ struct TKSProbeReport {
   // Where trouble began: the hero's x on his last frame on the ground before he first
   // left it, or when he was first hurt, whichever came first (Trouble false: neither).
   bool Trouble = false;
+  bool TroubleHurt = false;  // it began with a hit (else with a step off the ground)
   float TroubleX = 0.0f;
 };
 

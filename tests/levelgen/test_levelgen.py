@@ -146,5 +146,30 @@ class Generator(unittest.TestCase):
             self.assertEqual(differ + missing, [], "assets/maps differs from what tools/levelgen writes")
 
 
+class CrouchStretches(unittest.TestCase):
+    """Thorns at head height are passed crouching, on foot and mounted."""
+
+    # The hero's collision bodies: tops above the feet (his centre is 80 px above them).
+    CROUCHED_TOP = {False: 80, True: 90}
+    STANDING_TOP = {False: 100, True: 120}
+    THORN_HALF_H = 16
+
+    def test_a_crouched_hero_fits_under_every_thorn_and_a_standing_one_does_not(self):
+        import levelgen
+        pieces = levelgen.read_pieces(os.path.join(ROOT, "assets", "images", "level_pieces.txt"))
+        with tempfile.TemporaryDirectory() as out:
+            gids = levelgen.write_tileset(pieces, os.path.join(out, "pieces.tsx"))
+        for step in levelgen.WALK_STEPS:
+            L = levelgen.build_walk(step, pieces, gids)
+            for t in (o for o in L.placed if o["kind"] == "physics" and "_hazard" in o["name"]):
+                feet = min(o["cy"] - o["h"] / 2 + 10 for o in L.placed
+                           if "_ground_" in o["name"] and abs(o["cx"] - t["cx"]) < o["w"] / 2)
+                bottom = t["cy"] + self.THORN_HALF_H
+                with self.subTest(step=step, x=t["cx"]):
+                    # room for a few pixels of the camera's sway
+                    self.assertGreaterEqual(feet - self.CROUCHED_TOP[L.mounted] - bottom, 4)
+                    self.assertLess(feet - self.STANDING_TOP[L.mounted], bottom)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -500,7 +500,8 @@ class Walk(Map):
         length = 260 * count + 200
         self.ground(x0, x0 + length, self.G)
         self.decorate(x0, x0 + length, self.G, 0.6)
-        cy = self.G - (108 if self.mounted else 100)
+        # the crouched rider's back clears the thorn with room to spare
+        cy = self.G - (120 if self.mounted else 100)
         for i in range(count):
             x = x0 + 200 + 260 * i
             # a physics thorn (not a hazard item) so a touch costs energy once, then blinks
