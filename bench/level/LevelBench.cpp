@@ -4,12 +4,14 @@
 //     longer road. Every object does each tick what a level object does: fade and
 //     animate, run the collision search with its quadrangle, look up the gameplay frame
 //     and the hero by name, and take its place from the camera or its body;
+//     The HUD's and the screen's see-through layers are drawn over it, as in the game;
 //   - "crates": 200 and 2000 crates with physics bodies resting on ledges, each running
 //     the collision search every tick.
 // The move step (sprites, then the world) and the draw step are timed apart, with the
 // software renderer (headless) and, where one can be made, the accelerated one, as
-// shares of the frame budget at 30 frames per second. Each is run with the world passing
-// over islands at rest and with it stepping every body, side by side.
+// shares of the frame budget at 30 frames per second. Each is run as the game runs, with
+// the world stepping every body instead of passing over islands at rest, and (the level)
+// with big see-through pictures drawn whole instead of in their pieces, side by side.
 #include "BenchDevices.h"
 #include "game/KSLevelFile.h"
 #include "kit/KitArchive.h"
@@ -55,6 +57,14 @@ constexpr float CrateLevelHeight = 4800.0f;
 constexpr int LedgeRows = 24;
 constexpr float CrateSize = 48.0f;
 constexpr float LedgeThickness = 16.0f;
+
+// The see-through layers drawn over the whole screen in a level: the HUD's two and the
+// screen's border, with their Z.
+struct TLayer {
+  const char* Image;
+  int Z;
+};
+constexpr TLayer ScreenLayers[] = {{"hud_down.hud", 51}, {"hud_up.hud", 53}, {"screen_border.engine", 50}};
 
 // The names every level object looks up each tick.
 constexpr const char* FrameName = "GamePlay";
@@ -185,53 +195,93 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Draws, moves and steps the world frame after frame, as the engine's frame step does.
-TTimes TimeFrames(TKitDevice& device, TSpriteEngine& engine, TPhysicsWorld& world, int warmUp, int timed) {
-  std::vector<double> move;
-  std::vector<double> sprites;
-  std::vector<double> draw;
-  for (int frame = 0; frame < warmUp + timed; ++frame) {
-    const auto t0 = std::chrono::steady_clock::now();
-    device.Render(KitBlack, [&engine] { engine.Draw(); });
-    const auto t1 = std::chrono::steady_clock::now();
-    engine.Move(1.0f);
-    engine.Dead();
-    const auto moved = std::chrono::steady_clock::now();
-    world.Step(GameStepDelta);
-    const auto t2 = std::chrono::steady_clock::now();
-    if (frame < warmUp) continue;
-    draw.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-    move.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-    sprites.push_back(std::chrono::duration<double, std::milli>(moved - t1).count());
-  }
-  std::vector<std::uint32_t> sync;
-  device.ReadScreen(sync);  // waits for the renderer to finish what was queued
-  TTimes t;
-  t.MoveMs = Median(move);
-  t.SpritesMs = Median(sprites);
-  t.DrawMs = Median(draw);
-  t.Objects = engine.SpriteCount();
-  t.Bodies = world.Bodies()->Count();
-  t.Resting = world.RestingBodyCount();
-  return t;
+// How a run was made: whether the world passes over resting islands, and whether big
+// pictures are drawn in their pieces.
+struct TWay {
+  TRestingIslands Rest = TRestingIslands::Skip;
+  bool Split = true;
+};
+
+std::string WayLabel(const TWay& way) {
+  return std::string(way.Rest == TRestingIslands::Skip ? "rest skipped" : "all stepped") +
+         (way.Split ? ", pieces" : ", whole ");
 }
 
-TTimes RunCrates(TKitDevice& device, int crates, TCollisionSearch search, TRestingIslands rest) {
-  TKitImages images(device);
-  TKitCanvas canvas(device);
+// One level made for a run: its pictures, sprites and world.
+struct TBuiltLevel {
+  std::string Name;
+  std::unique_ptr<TKitImages> Images;
+  std::unique_ptr<TKitCanvas> Canvas;
+  std::unique_ptr<TSpriteEngine> Engine;
+  IPhysicsWorld World;
+  TWay Way;
+};
+
+// Reading a pixel back waits until the renderer has drawn everything queued, so that a
+// frame's drawing is timed whole and none of it is left to the next frame.
+void WaitForRenderer(TKitDevice& device) {
+  SDL_Rect pixel{0, 0, 1, 1};
+  std::uint32_t value = 0;
+  SDL_RenderReadPixels(device.Renderer(), &pixel, SDL_PIXELFORMAT_ARGB8888, &value, 4);
+}
+
+// Draws, moves and steps the world frame after frame, as the engine's frame step does,
+// the levels taking turns frame by frame so that they share the machine's load alike.
+std::vector<TTimes> TimeTogether(TKitDevice& device, std::vector<TBuiltLevel>& levels, int warmUp, int timed) {
+  const std::size_t n = levels.size();
+  std::vector<std::vector<double>> move(n), sprites(n), draw(n);
+  for (int frame = 0; frame < warmUp + timed; ++frame) {
+    for (std::size_t k = 0; k < n; ++k) {
+      TSpriteEngine& engine = *levels[k].Engine;
+      const auto t0 = std::chrono::steady_clock::now();
+      device.Render(KitBlack, [&engine] { engine.Draw(); });
+      WaitForRenderer(device);
+      const auto t1 = std::chrono::steady_clock::now();
+      engine.Move(1.0f);
+      engine.Dead();
+      const auto moved = std::chrono::steady_clock::now();
+      levels[k].World->Step(GameStepDelta);
+      const auto t2 = std::chrono::steady_clock::now();
+      if (frame < warmUp) continue;
+      draw[k].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+      move[k].push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+      sprites[k].push_back(std::chrono::duration<double, std::milli>(moved - t1).count());
+    }
+  }
+  std::vector<TTimes> times(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    times[k].MoveMs = Median(move[k]);
+    times[k].SpritesMs = Median(sprites[k]);
+    times[k].DrawMs = Median(draw[k]);
+    times[k].Objects = levels[k].Engine->SpriteCount();
+    times[k].Bodies = levels[k].World->Bodies()->Count();
+    times[k].Resting = levels[k].World->RestingBodyCount();
+  }
+  return times;
+}
+
+TBuiltLevel MakeLevel(TKitDevice& device, std::string name, const TWay& way) {
+  TBuiltLevel built{std::move(name), std::make_unique<TKitImages>(device), std::make_unique<TKitCanvas>(device),
+                    std::make_unique<TSpriteEngine>(), TPhysicsWorld::Create(GameGravity, GameIterations), way};
+  built.Images->SplitPictures = way.Split;
+  built.Engine->Images = built.Images.get();
+  built.Engine->Canvas = built.Canvas.get();
+  built.World->SetRestingIslands(way.Rest);
+  return built;
+}
+
+TBuiltLevel MakeCrates(TKitDevice& device, int crates, TCollisionSearch search, const TWay& way) {
+  TBuiltLevel built = MakeLevel(device, search == TCollisionSearch::Grid ? "crates" : "crates all sprites", way);
   TKitSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(CrateSize), static_cast<int>(CrateSize),
                                                         32, SDL_PIXELFORMAT_RGBA32));
   SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 160, 110, 60, 255));
-  images.AddSurface("bench.crate", *surface, 0, 0);
-  TSpriteEngine engine;
-  engine.Images = &images;
-  engine.Canvas = &canvas;
+  built.Images->AddSurface("bench.crate", *surface, 0, 0);
+  TSpriteEngine& engine = *built.Engine;
   engine.SetCollisionSearch(search);
   // The camera looks at the middle of the level.
   engine.WorldX = 0.5f * (CrateLevelWidth - 800.0f);
   engine.WorldY = 0.5f * (CrateLevelHeight - 600.0f);
-  const IPhysicsWorld world = TPhysicsWorld::Create(GameGravity, GameIterations);
-  world->SetRestingIslands(rest);
+  TPhysicsWorld& world = *built.World;
   const int perRow = (crates + LedgeRows - 1) / LedgeRows;
   const float rowHeight = CrateLevelHeight / static_cast<float>(LedgeRows);
   const float spacing = CrateLevelWidth / static_cast<float>(perRow);
@@ -240,22 +290,21 @@ TTimes RunCrates(TKitDevice& device, int crates, TCollisionSearch search, TResti
     const float top = rowHeight * static_cast<float>(row + 1) - LedgeThickness;
     const IPhysicsBody ledge = TPhysicsBody::CreateStatic({CrateLevelWidth, LedgeThickness});
     ledge->SetPosition({0.5f * CrateLevelWidth, top + 0.5f * LedgeThickness});
-    world->AddBody(ledge);
+    world.AddBody(ledge);
     for (int i = 0; i < perRow && made < crates; ++i, ++made) {
       const IPhysicsBody body = TPhysicsBody::Create({CrateSize, CrateSize}, 1.0f);
       body->SetPosition({spacing * (static_cast<float>(i) + 0.5f), top - 0.5f * CrateSize});
-      world->AddBody(body);
+      world.AddBody(body);
       new TCrate(&engine, body);
     }
   }
-  const bool all = search == TCollisionSearch::AllSprites;
-  return TimeFrames(device, engine, *world, all ? AllSpritesWarmUpFrames : WarmUpFrames,
-                    all ? AllSpritesTimedFrames : TimedFrames);
+  return built;
 }
 
 // The level laid `copies` times side by side, each copy a level's width further on.
-std::optional<TTimes> RunLevel(TKitDevice& device, const std::string& dataDir, const TLevelFile& level, int copies,
-                               TRestingIslands rest) {
+std::optional<TBuiltLevel> MakeRoad(TKitDevice& device, const std::string& dataDir, const TLevelChoice& choice,
+                                    int copies, const TWay& way) {
+  const TLevelFile& level = choice.Level;
   TKitArchive archive;
   archive.FileName = dataDir + "/images.ksdb";
   archive.OpenMode = TKitArchiveMode::ReadOnly;
@@ -263,17 +312,18 @@ std::optional<TTimes> RunLevel(TKitDevice& device, const std::string& dataDir, c
     std::printf("level: cannot open %s (%s)\n", archive.FileName.c_str(), archive.LastError().c_str());
     return std::nullopt;
   }
-  TKitImages images(device);
-  TKitCanvas canvas(device);
-  for (const std::string& name : level.ImageNames()) {
+  TBuiltLevel built =
+      MakeLevel(device, "level " + std::to_string(choice.Step) + " x" + std::to_string(copies), way);
+  TKitImages& images = *built.Images;
+  std::vector<std::string> names = level.ImageNames();
+  for (const TLayer& layer : ScreenLayers) names.emplace_back(layer.Image);
+  for (const std::string& name : names) {
     if (!images.Find(name) && !images.LoadFromArchive(archive, name)) {
       std::printf("level: picture %s not loaded (%s)\n", name.c_str(), images.LastError().c_str());
       return std::nullopt;
     }
   }
-  TSpriteEngine engine;
-  engine.Images = &images;
-  engine.Canvas = &canvas;
+  TSpriteEngine& engine = *built.Engine;
   const TCamera camera{static_cast<float>(level.CameraX), static_cast<float>(level.CameraY)};
   // The gameplay frame draws the sky; the background and the hero come after it.
   auto* frame = new TSpriteEx(&engine);
@@ -292,9 +342,15 @@ std::optional<TTimes> RunLevel(TKitDevice& device, const std::string& dataDir, c
   auto* hero = new TSprite(&engine);
   hero->SetName(HeroName);
   hero->Moved = false;
+  for (const TLayer& layer : ScreenLayers) {
+    auto* over = new TSpriteEx(&engine);
+    over->SetImageName(layer.Image);
+    over->X = 0.0f;
+    over->Y = 0.0f;
+    over->SetZ(layer.Z);
+  }
 
-  const IPhysicsWorld world = TPhysicsWorld::Create(GameGravity, GameIterations);
-  world->SetRestingIslands(rest);
+  const IPhysicsWorld& world = built.World;
   for (int copy = 0; copy < copies; ++copy) {
     const float shift = static_cast<float>(copy * LevelWorldWidth);
     std::unordered_map<std::string, IPhysicsBody> bodies;
@@ -323,18 +379,17 @@ std::optional<TTimes> RunLevel(TKitDevice& device, const std::string& dataDir, c
       world->AddJoint(made);
     }
   }
-  return TimeFrames(device, engine, *world, WarmUpFrames, TimedFrames);
+  return built;
 }
 
-const char* RestLabel(TRestingIslands rest) { return rest == TRestingIslands::Skip ? "rest skipped" : "all stepped"; }
-
-void PrintTimes(const char* device, const char* scene, TRestingIslands rest, const TTimes& t,
-                const TTimes* fewer) {
+void PrintTimes(const char* device, const TBuiltLevel& level, const TTimes& t, const TTimes* fewer) {
+  const char* scene = level.Name.c_str();
+  const TWay& way = level.Way;
   const double frame = t.MoveMs + t.DrawMs;
-  std::printf("%-11s %-18s %-12s objects %5d bodies %5d (resting %5d)  move %7.3f ms (sprites %7.3f)  draw %6.3f ms"
+  std::printf("%-11s %-18s %-20s objects %5d bodies %5d (resting %5d)  move %7.3f ms (sprites %7.3f)  draw %6.3f ms"
               "  frame %7.3f ms = %5.1f %% of %.1f ms",
-              device, scene, RestLabel(rest), t.Objects, t.Bodies, t.Resting, t.MoveMs, t.SpritesMs, t.DrawMs, frame,
-              100.0 * frame / FrameBudgetMs, FrameBudgetMs);
+              device, scene, WayLabel(way).c_str(), t.Objects, t.Bodies, t.Resting, t.MoveMs, t.SpritesMs, t.DrawMs,
+              frame, 100.0 * frame / FrameBudgetMs, FrameBudgetMs);
   if (fewer) {
     std::printf("  (move %.2f x, sprites %.2f x the smaller)", t.MoveMs / fewer->MoveMs, t.SpritesMs / fewer->SpritesMs);
   }
@@ -347,27 +402,41 @@ struct TOptions {
   std::string DataDir = BENCH_DATA_DIR;
 };
 
-void RunSuite(const char* label, TKitDevice& device, const TOptions& options, const std::optional<TLevelChoice>& level) {
-  for (const TRestingIslands rest : {TRestingIslands::Skip, TRestingIslands::Step}) {
-    if (level) {
-      const std::string once = "level " + std::to_string(level->Step) + " x1";
-      const std::string many = "level " + std::to_string(level->Step) + " x" + std::to_string(LevelCopies);
-      const std::optional<TTimes> few = RunLevel(device, options.DataDir, level->Level, 1, rest);
-      if (few) PrintTimes(label, once.c_str(), rest, *few, nullptr);
-      const std::optional<TTimes> lots = RunLevel(device, options.DataDir, level->Level, LevelCopies, rest);
-      if (lots) PrintTimes(label, many.c_str(), rest, *lots, few ? &*few : nullptr);
-    }
-    for (const TCollisionSearch search : {TCollisionSearch::Grid, TCollisionSearch::AllSprites}) {
-      if (options.GridOnly && search != TCollisionSearch::Grid) continue;
-      // The slow reference search says the same with the world either way.
-      if (search == TCollisionSearch::AllSprites && rest != TRestingIslands::Skip) continue;
-      const char* name = search == TCollisionSearch::Grid ? "crates" : "crates all sprites";
-      const TTimes few = RunCrates(device, 200, search, rest);
-      PrintTimes(label, name, rest, few, nullptr);
-      const TTimes lots = RunCrates(device, 2000, search, rest);
-      PrintTimes(label, name, rest, lots, &few);
-    }
+// Times the levels together, then prints each, the larger of a pair beside the smaller
+// (the level before it in the list made the same way).
+void TimeAndPrint(const char* label, TKitDevice& device, std::vector<TBuiltLevel>& levels, int warmUp, int timed) {
+  const std::vector<TTimes> times = TimeTogether(device, levels, warmUp, timed);
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    const bool larger = k % 2 == 1;
+    PrintTimes(label, levels[k], times[k], larger ? &times[k - 1] : nullptr);
   }
+}
+
+void RunSuite(const char* label, TKitDevice& device, const TOptions& options, const std::optional<TLevelChoice>& level) {
+  // As the game runs, then the world stepping every body, then big pictures drawn whole.
+  const TWay ways[] = {TWay{}, TWay{TRestingIslands::Step, true}, TWay{TRestingIslands::Skip, false}};
+  if (level) {
+    std::vector<TBuiltLevel> levels;
+    for (const TWay& way : ways) {
+      for (const int copies : {1, LevelCopies}) {
+        std::optional<TBuiltLevel> built = MakeRoad(device, options.DataDir, *level, copies, way);
+        if (!built) return;
+        levels.push_back(std::move(*built));
+      }
+    }
+    TimeAndPrint(label, device, levels, WarmUpFrames, TimedFrames);
+  }
+  // The crates' picture is small and never split.
+  std::vector<TBuiltLevel> crates;
+  for (const TWay& way : {ways[0], ways[1]}) {
+    for (const int count : {200, 2000}) crates.push_back(MakeCrates(device, count, TCollisionSearch::Grid, way));
+  }
+  TimeAndPrint(label, device, crates, WarmUpFrames, TimedFrames);
+  if (options.GridOnly) return;
+  // The slow reference search says the same with the world either way.
+  std::vector<TBuiltLevel> reference;
+  for (const int count : {200, 2000}) reference.push_back(MakeCrates(device, count, TCollisionSearch::AllSprites, ways[0]));
+  TimeAndPrint(label, device, reference, AllSpritesWarmUpFrames, AllSpritesTimedFrames);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TState Measure(const TSceneSpec& spec, const TRun& run) {
     s.LargestSpeed = std::max(s.LargestSpeed, Length(b.Velocity));
     s.LargestMisplacement = std::max(s.LargestMisplacement, Length(b.Position - rest));
     s.LargestSag = std::max(s.LargestSag, std::fabs(b.Position.y - rest.y));
-    s.LargestTilt = std::max(s.LargestTilt, std::fabs(std::remainder(b.Rotation, 1.5707964f)));
+    s.LargestTilt = std::max(s.LargestTilt, physics_scenes::Tilt(b.Rotation));
     s.TopPlace = b.Position;
   }
   for (std::size_t j = 0; j < spec.Joints.size(); ++j) {

@@ -102,6 +102,31 @@ void TKitCanvas::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FR
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
+void TKitCanvas::CopyPattern(const TKitImage& image, int pattern, const SDL_FRect& dest, double angleDegrees,
+                             const SDL_FPoint& pivot, bool mirrorX, bool mirrorY, TKitColor color,
+                             std::uint8_t effect) {
+  const SDL_Rect cell = image.PatternRect(pattern);
+  const TKitPieces* pieces = image.Pieces(pattern);
+  const TKitBlendRule& rule = KitBlendRule(effect);
+  // Only where a see-through pixel changes nothing (blend and add) and where each piece
+  // surely lands on the pixels it covers in the whole copy: one to one, unturned, at a
+  // whole pixel.
+  const bool split = pieces && angleDegrees == 0.0 && !mirrorX && !mirrorY && std::floor(dest.x) == dest.x &&
+                     std::floor(dest.y) == dest.y &&
+                     dest.w == static_cast<float>(cell.w) && dest.h == static_cast<float>(cell.h) &&
+                     (rule.Mode == SDL_BLENDMODE_BLEND || rule.Mode == SDL_BLENDMODE_ADD);
+  if (!split) {
+    Copy(image.Texture(), cell, dest, angleDegrees, pivot, mirrorX, mirrorY, color, effect);
+    return;
+  }
+  for (const SDL_Rect& piece : pieces->Rects) {
+    const SDL_Rect source{cell.x + piece.x, cell.y + piece.y, piece.w, piece.h};
+    const SDL_FRect to{dest.x + static_cast<float>(piece.x), dest.y + static_cast<float>(piece.y),
+                       static_cast<float>(piece.w), static_cast<float>(piece.h)};
+    Copy(image.Texture(), source, to, 0.0, SDL_FPoint{0, 0}, false, false, color, effect);
+  }
+}
+
 void TKitCanvas::Fill(const SDL_FRect& rect, TKitColor color, std::uint8_t effect) {
   SDL_Renderer* renderer = FDevice.Renderer();
   if (!renderer || !FDevice.Paints() || rect.w <= 0.0f || rect.h <= 0.0f) return;
@@ -129,8 +154,8 @@ void TKitCanvas::DrawPattern(const TKitImage& image, int pattern, float x, float
   const auto height = static_cast<float>(image.PatternHeight());
   if (Uniform(colors)) {
     if (image.Texture())
-      Copy(image.Texture(), image.PatternRect(pattern), SDL_FRect{x, y, width, height}, 0.0, SDL_FPoint{0, 0}, mirrorX,
-           mirrorY, colors.TopLeft, effect);
+      CopyPattern(image, pattern, SDL_FRect{x, y, width, height}, 0.0, SDL_FPoint{0, 0}, mirrorX, mirrorY,
+                  colors.TopLeft, effect);
     return;
   }
   const TKitPoint corners[4] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
@@ -157,8 +182,8 @@ void TKitCanvas::DrawRotated(const TKitImage& image, int pattern, float x, float
     }
     const SDL_FPoint pivot{pivotX * width, pivotY * height};
     const double degrees = static_cast<double>(angle) * (180.0 / 3.14159265358979323846);
-    Copy(image.Texture(), image.PatternRect(pattern), SDL_FRect{x - pivot.x, y - pivot.y, width, height}, degrees,
-         pivot, mirrorX, mirrorY, colors.TopLeft, effect);
+    CopyPattern(image, pattern, SDL_FRect{x - pivot.x, y - pivot.y, width, height}, degrees, pivot, mirrorX, mirrorY,
+                colors.TopLeft, effect);
     return;
   }
   const float left = -pivotX * width;

@@ -56,6 +56,9 @@ private:
 
   // One colour over the whole quad: SDL's copy and fill paths, which the software
   // renderer runs faster than general geometry (about twice for turned pictures).
+  // Copy of a whole pattern; a split picture drawn unscaled and unturned goes in its pieces.
+  void CopyPattern(const TKitImage& image, int pattern, const SDL_FRect& dest, double angleDegrees,
+                   const SDL_FPoint& pivot, bool mirrorX, bool mirrorY, TKitColor color, std::uint8_t effect);
   void Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, double angleDegrees,
             const SDL_FPoint& pivot, bool mirrorX, bool mirrorY, TKitColor color, std::uint8_t effect);
   void Fill(const SDL_FRect& rect, TKitColor color, std::uint8_t effect);

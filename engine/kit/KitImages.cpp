@@ -80,6 +80,14 @@ SDL_Rect TKitImage::PatternRect(int pattern) const {
                   FPatternHeight};
 }
 
+const TKitPieces* TKitImage::Pieces(int pattern) const {
+  if (FSplit.empty() || FPatternCount <= 0) return nullptr;
+  int index = pattern % FPatternCount;
+  if (index < 0) index += FPatternCount;
+  const auto k = static_cast<std::size_t>(index);
+  return FSplit[k] ? &FPieces[k] : nullptr;
+}
+
 TKitImages::TKitImages(TKitDevice& device)
     : FDevice(device),
       FRestoreSubscription(device.OnRestore.Subscribe([this] { Restore(); })),
@@ -173,6 +181,22 @@ TKitImage* TKitImages::Store(const std::string& name, TKitSurfacePtr surface, in
   image->FPatternWidth = patternWidth;
   image->FPatternHeight = patternHeight;
   image->FPatternCount = (width / patternWidth) * (height / patternHeight);
+  image->FPieces.clear();
+  image->FSplit.clear();
+  if (SplitPictures) {
+    image->FPieces.resize(static_cast<std::size_t>(image->FPatternCount));
+    image->FSplit.resize(static_cast<std::size_t>(image->FPatternCount));
+    bool any = false;
+    for (int pattern = 0; pattern < image->FPatternCount; ++pattern) {
+      const auto k = static_cast<std::size_t>(pattern);
+      image->FSplit[k] = FindPieces(*image->FSurface, image->PatternRect(pattern), image->FPieces[k]);
+      any = any || image->FSplit[k];
+    }
+    if (!any) {
+      image->FPieces.clear();
+      image->FSplit.clear();
+    }
+  }
   MakeTexture(*image);
   return image;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/KitEvent.h"
+#include "kit/KitPieces.h"
 #include "kit/KitSdl.h"
 #include "kit/KitTypes.h"
 
@@ -34,6 +35,9 @@ public:
   SDL_Texture* Texture() const { return FTexture.get(); }
   // Decoded pixels, RGBA32.
   const SDL_Surface* Surface() const { return FSurface.get(); }
+  // The parts of the pattern worth drawing when it is drawn unscaled and unturned
+  // (see KitPieces.h); nullptr when it is drawn whole.
+  const TKitPieces* Pieces(int pattern) const;
 
 private:
   friend class TKitImages;
@@ -43,6 +47,9 @@ private:
   int FPatternWidth = 0;
   int FPatternHeight = 0;
   int FPatternCount = 0;
+  // Per pattern; empty when no pattern is split.
+  std::vector<TKitPieces> FPieces;
+  std::vector<bool> FSplit;
 };
 
 class TKitImages {
@@ -74,6 +81,8 @@ public:
 
   // Re-creates every texture from the kept pictures (also run on device restore).
   void Restore();
+  // Whether pictures stored from now on are split into the pieces worth drawing.
+  bool SplitPictures = true;
   const std::string& LastError() const { return FLastError; }
 
 private:

@@ -1,6 +1,8 @@
 #pragma once
 // The three reference scenes of the physics benchmark and tests, described in box units
 // (one box is Unit pixels; y down) so that another engine can be built from the same list.
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,10 @@ namespace physics_scenes {
 
 inline constexpr float Unit = 36.0f;
 inline constexpr float SceneFriction = 0.2f;
+// A box looks the same turned by any number of quarter turns: its tilt is its rotation
+// left over after the nearest whole one.
+inline constexpr float QuarterTurn = std::numbers::pi_v<float> / 2.0f;
+inline float Tilt(float rotation) { return std::fabs(std::remainder(rotation, QuarterTurn)); }
 
 struct TSceneBox {
   TVector2 Size;      // units

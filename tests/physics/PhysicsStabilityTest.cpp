@@ -39,7 +39,7 @@ TEST_P(PhysicsStability, HoldsForTenThousandStepsAtTheGamesIterations) {
         const TPhysicsBody& b = *scene.Bodies[i];
         const TVector2 rest = Unit * scene.Spec.Boxes[i].RestPlace;
         ASSERT_LT(std::fabs(b.Position().y - rest.y), LargestSag) << "box " << i << " fell at step " << step;
-        ASSERT_LT(std::fabs(std::remainder(b.Rotation(), 1.5707964f)), LargestTilt)
+        ASSERT_LT(physics_scenes::Tilt(b.Rotation()), LargestTilt)
             << "box " << i << " tipped at step " << step;
       }
     }
