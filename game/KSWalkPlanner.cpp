@@ -378,137 +378,181 @@ double TKSWalkPlanner::Score(const TKSProbeReport& r, const TKSMyPlayer& hero) c
   return s;
 }
 
-std::optional<TKSPlan> TKSWalkPlanner::Choose(const TKSMyPlayer& hero, TKSPilotInput& input, std::int64_t frame) {
-  const float x0 = hero.WorldX;
-  const float h = hero.PatternHeight();
-  const float w = hero.PatternWidth();
-  const float headY = -(h / 2.0f + ClickClearance);
-  const float feetY = h / 2.0f + ClickClearance;
-  const bool onFoot = TKSMyPlayer::OnFoot();
-  const float speed = hero.WalkSpeed;
-  // A mounted hero's click on his own body (within a quarter of his width) leaves the horse.
-  const float nearest = onFoot ? 0.0f : w / 4.0f + 6.0f;
+// The candidates tried for one choice, with what the hero's picture and mount make of clicks.
+struct TKSWalkPlanner::TSearch {
+  TSearch(TKSWalkPlanner& planner, const TKSMyPlayer& hero, TKSPilotInput& input, std::int64_t frame)
+      : Planner(planner),
+        Hero(hero),
+        Input(input),
+        Frame(frame),
+        X0(hero.WorldX),
+        HeadY(-(hero.PatternHeight() / 2.0f + ClickClearance)),
+        FeetY(hero.PatternHeight() / 2.0f + ClickClearance),
+        OnFoot(TKSMyPlayer::OnFoot()),
+        Speed(hero.WalkSpeed),
+        // A mounted hero's click on his own body (within a quarter of his width) leaves the horse.
+        Nearest(OnFoot ? 0.0f : hero.PatternWidth() / 4.0f + 6.0f) {}
 
   struct TTried {
     TKSPlan Plan;
     TKSProbeReport Report;
     double Score;
   };
-  std::vector<TTried> tried;
-  bool takeLast = false;
+
   // Tries a plan; true when the search ends: in a copy, or when this plan is to be taken
   // at once (it wins the level, or passes takeNow).
-  const auto attempt = [&](TKSPlan plan, auto&& takeNow) {
-    const std::optional<TKSProbeReport> r = Try(plan, hero, input, frame);
-    if (!r) return IsCopy();
-    tried.push_back({std::move(plan), *r, Score(*r, hero)});
-    takeLast = r->End == TKSPlanEnd::Won || takeNow(*r);
-    return takeLast;
-  };
-  const auto never = [](const TKSProbeReport&) { return false; };
-  // Safe, on the same mount and at least least pixels further.
-  const auto clean = [&](float least) {
-    return [&, least](const TKSProbeReport& r) {
-      return r.End == TKSPlanEnd::Rest && r.Damage == 0 && r.X - x0 >= least && r.OnFoot == onFoot &&
-             r.VerticalState == hero.VerticalState;
+  template <typename Take>
+  bool Attempt(TKSPlan plan, Take&& takeNow) {
+    const std::optional<TKSProbeReport> r = Planner.Try(plan, Hero, Input, Frame);
+    if (!r) return Planner.IsCopy();
+    Tried.push_back({std::move(plan), *r, Planner.Score(*r, Hero)});
+    TakeLast = r->End == TKSPlanEnd::Won || takeNow(*r);
+    return TakeLast;
+  }
+  bool Attempt(TKSPlan plan) {
+    return Attempt(std::move(plan), [](const TKSProbeReport&) { return false; });
+  }
+  // Safe, on the same mount and position, and at least least pixels further.
+  auto Clean(float least) const {
+    return [this, least](const TKSProbeReport& r) {
+      return r.End == TKSPlanEnd::Rest && r.Damage == 0 && r.X - X0 >= least && r.OnFoot == OnFoot &&
+             r.VerticalState == Hero.VerticalState;
     };
-  };
-  const auto cleanJump = [&](const TKSProbeReport& r) {
-    return r.End == TKSPlanEnd::Rest && r.Damage == 0 && r.OnFoot == onFoot &&
-           (r.X - x0 >= MinGoodJump || r.VerticalState == TKSCameraPlayer::StateHanging);
-  };
+  }
+  // A safe landing further on, or on a bar.
+  auto CleanJump() const {
+    return [this](const TKSProbeReport& r) {
+      return r.End == TKSPlanEnd::Rest && r.Damage == 0 && r.OnFoot == OnFoot &&
+             (r.X - X0 >= MinGoodJump || r.VerticalState == TKSCameraPlayer::StateHanging);
+    };
+  }
+  // The plan taken at once, else the best of all; nullptr when none was tried.
+  const TTried* Best() const {
+    if (Tried.empty()) return nullptr;
+    const TTried* best = &Tried.back();
+    if (!TakeLast) {
+      for (const TTried& t : Tried) {
+        if (t.Score > best->Score) best = &t;
+      }
+    }
+    return best;
+  }
 
+  TKSWalkPlanner& Planner;
+  const TKSMyPlayer& Hero;
+  TKSPilotInput& Input;
+  const std::int64_t Frame;
+  const float X0;
+  const float HeadY;  // click offsets above the head and below the feet
+  const float FeetY;
+  const bool OnFoot;
+  const float Speed;
+  const float Nearest;  // the shortest walk a click can ask for
+  std::vector<TTried> Tried;
+  bool TakeLast = false;
+};
+
+void TKSWalkPlanner::SearchHanging(TSearch& s) {
+  const float hs = s.Hero.HangSpeed;
+  if (s.Attempt(HangWalk(200.0f, hs), s.Clean(200.0f * GoodWalkShare))) return;
+  for (float d : {100.0f, 50.0f}) {
+    if (s.Attempt(HangWalk(d, hs))) return;
+  }
+  for (float d : {0.0f, 25.0f, 50.0f, 100.0f, 150.0f}) {
+    if (s.Attempt(LetGo(d, hs, s.FeetY))) return;
+  }
+}
+
+void TKSWalkPlanner::SearchCrouched(TSearch& s) {
+  if (s.Attempt(StandUp(s.HeadY))) return;
+  for (float d : {150.0f, 300.0f}) {
+    if (s.Attempt(CrouchWalk(d, s.Hero.CrouchSpeed, s.FeetY, s.HeadY))) return;
+  }
+}
+
+void TKSWalkPlanner::SearchStanding(TSearch& s) {
+  const TKSMyPlayer& hero = s.Hero;
+  const float x0 = s.X0;
+  // Walking on when it is safe is the common case: a clean walk is taken at once; one
+  // that comes to grief is cut short before the trouble.
+  const float far = std::max(FarWalk, s.Nearest);
+  if (s.Attempt(Walk(far, s.Speed), s.Clean(std::min(far * GoodWalkShare, MinGoodWalk)))) return;
+  if (const TKSProbeReport r = s.Tried.empty() ? TKSProbeReport{} : s.Tried.back().Report; r.Trouble) {
+    // Short of an edge by a step; short of what hurts by room to crouch or wait in.
+    const float margin = r.TroubleHurt ? (hero.BodyRight - hero.BodyLeft) / 2.0f + HarmMargin : EdgeMargin;
+    const float d = r.TroubleX - x0 - margin;
+    if (d >= std::max(s.Nearest, MinShortWalk) && s.Attempt(Walk(d, s.Speed), s.Clean(d * GoodWalkShare))) return;
+  }
+  // Jumps from here or after a short run, the longest flight first; a clean landing
+  // further on is taken at once.
+  const float flight = JumpTicks * s.Speed;
+  const float beyond = s.OnFoot ? WalkStopTolerance : s.Nearest + WalkStopTolerance;
+  const std::vector<float> runUps = s.OnFoot ? std::vector<float>{0.0f, 10.0f, 16.0f}
+                                             : std::vector<float>{0.0f, 21.0f, 30.0f};
+  for (float run : runUps) {
+    for (float share : {1.35f, 0.75f, 0.5f, 0.25f, 0.0f}) {
+      if (s.Attempt(Jump(run, flight * share, s.Speed, beyond, s.HeadY), s.CleanJump())) return;
+    }
+  }
+  // What stands in the way: strike it, or crouch under what hurts at head height.
+  std::vector<std::string> targets;
+  bool harmAhead = false;
+  const float h = hero.PatternHeight();
+  ForEachBox(FEngine, [&](const TBox& box) {
+    const float dx = box.WorldX - x0;
+    if (WeaponTarget(box) && box.Visible && dx > -TargetBehind && dx < TargetAhead &&
+        std::fabs(box.WorldY - hero.WorldY) < TargetHeight) {
+      targets.push_back(box.Name);
+    }
+    if (Harmful(box) && dx > 0.0f && dx < HarmAhead && box.WorldY < hero.WorldY + h / 2.0f - 40.0f) {
+      harmAhead = true;
+    }
+  });
+  for (const std::string& name : targets) {
+    if (s.Attempt(Strike(name))) return;
+  }
+  if (harmAhead) {
+    for (float d : {140.0f, 220.0f, 320.0f}) {
+      if (s.Attempt(CrouchWalk(d, hero.CrouchSpeed, s.FeetY, s.HeadY))) return;
+    }
+  }
+  // Let what moves pass, fetch the horse, or step back.
+  for (int n : {30, 60, 120, 200}) {
+    if (s.Attempt(WaitWalk(n, std::max(160.0f, s.Nearest), s.Speed))) return;
+  }
+  if (const TKSCameraSprite* horse = FindHorse(); s.OnFoot && horse != nullptr && horse->Visible &&
+                                                  std::fabs(horse->WorldX - x0) < HorseReach) {
+    if (s.Attempt(Ride())) return;
+  }
+  for (float d : {60.0f, 150.0f}) {
+    if (s.Attempt(Walk(-std::max(d, s.Nearest), s.Speed))) return;
+  }
+}
+
+std::optional<TKSPlan> TKSWalkPlanner::Choose(const TKSMyPlayer& hero, TKSPilotInput& input, std::int64_t frame) {
+  TSearch search(*this, hero, input, frame);
   if (hero.VerticalState == TKSCameraPlayer::StateHanging) {
-    const float hs = hero.HangSpeed;
-    if (attempt(HangWalk(200.0f, hs), clean(200.0f * GoodWalkShare))) goto chosen;
-    for (float d : {100.0f, 50.0f}) {
-      if (attempt(HangWalk(d, hs), never)) goto chosen;
-    }
-    for (float d : {0.0f, 25.0f, 50.0f, 100.0f, 150.0f}) {
-      if (attempt(LetGo(d, hs, feetY), never)) goto chosen;
-    }
+    SearchHanging(search);
   } else if (Crouched(hero)) {
-    if (attempt(StandUp(headY), never)) goto chosen;
-    for (float d : {150.0f, 300.0f}) {
-      if (attempt(CrouchWalk(d, hero.CrouchSpeed, feetY, headY), never)) goto chosen;
-    }
+    SearchCrouched(search);
   } else {
-    // Walking on when it is safe is the common case: a clean walk is taken at once; one
-    // that comes to grief is cut short before the trouble.
-    const float far = std::max(FarWalk, nearest);
-    if (attempt(Walk(far, speed), clean(std::min(far * GoodWalkShare, MinGoodWalk)))) goto chosen;
-    if (const TKSProbeReport& r = tried.back().Report; r.Trouble) {
-      // Short of an edge by a step; short of what hurts by room to crouch or wait in.
-      const float margin = r.TroubleHurt ? (hero.BodyRight - hero.BodyLeft) / 2.0f + HarmMargin : EdgeMargin;
-      const float d = r.TroubleX - x0 - margin;
-      if (d >= std::max(nearest, MinShortWalk) && attempt(Walk(d, speed), clean(d * GoodWalkShare))) goto chosen;
-    }
-    {
-      // Jumps from here or after a short run, the longest flight first; a clean landing
-      // further on is taken at once.
-      const float flight = JumpTicks * speed;
-      const float beyond = onFoot ? WalkStopTolerance : nearest + WalkStopTolerance;
-      const std::vector<float> runUps = onFoot ? std::vector<float>{0.0f, 10.0f, 16.0f}
-                                               : std::vector<float>{0.0f, 21.0f, 30.0f};
-      for (float run : runUps) {
-        for (float share : {1.35f, 0.75f, 0.5f, 0.25f, 0.0f}) {
-          if (attempt(Jump(run, flight * share, speed, beyond, headY), cleanJump)) goto chosen;
-        }
-      }
-    }
-    {
-      std::vector<std::string> targets;
-      bool harmAhead = false;
-      ForEachBox(FEngine, [&](const TBox& box) {
-        const float dx = box.WorldX - x0;
-        if (WeaponTarget(box) && box.Visible && dx > -TargetBehind && dx < TargetAhead &&
-            std::fabs(box.WorldY - hero.WorldY) < TargetHeight) {
-          targets.push_back(box.Name);
-        }
-        if (Harmful(box) && dx > 0.0f && dx < HarmAhead && box.WorldY < hero.WorldY + h / 2.0f - 40.0f) {
-          harmAhead = true;
-        }
-      });
-      for (const std::string& name : targets) {
-        if (attempt(Strike(name), never)) goto chosen;
-      }
-      if (harmAhead) {
-        for (float d : {140.0f, 220.0f, 320.0f}) {
-          if (attempt(CrouchWalk(d, hero.CrouchSpeed, feetY, headY), never)) goto chosen;
-        }
-      }
-    }
-    for (int n : {30, 60, 120, 200}) {
-      if (attempt(WaitWalk(n, std::max(160.0f, nearest), speed), never)) goto chosen;
-    }
-    if (const TKSCameraSprite* horse = FindHorse(); onFoot && horse != nullptr && horse->Visible &&
-                                                    std::fabs(horse->WorldX - x0) < HorseReach) {
-      if (attempt(Ride(), never)) goto chosen;
-    }
-    for (float d : {60.0f, 150.0f}) {
-      if (attempt(Walk(-std::max(d, nearest), speed), never)) goto chosen;
-    }
+    SearchStanding(search);
   }
-chosen:
-  if (IsCopy() || tried.empty()) return std::nullopt;
-  // The last tried was taken at once, or the best of all is.
-  const TTried* best = &tried.back();
-  if (!takeLast) {
-    for (const TTried& t : tried) {
-      if (t.Score > best->Score) best = &t;
-    }
-  }
+  const TSearch::TTried* best = search.Best();
+  if (IsCopy() || best == nullptr) return std::nullopt;
   if (best->Report.End == TKSPlanEnd::Lost) {
     Log("every plan loses the level");
     return std::nullopt;
   }
+  const float x0 = hero.WorldX;
   const bool progress = best->Report.X - x0 >= ProgressDistance || best->Report.Struck > 0 ||
                         best->Report.End == TKSPlanEnd::Won;
   FBarren = progress ? 0 : FBarren + 1;
   if (FLogging) {
     std::ostringstream line;
-    line << "at " << x0 << ": " << best->Plan.Label << " (of " << tried.size() << ") to " << best->Report.X
-         << " in " << best->Report.Frames << " damage " << best->Report.Damage << " score " << best->Score;
+    line << "at " << x0 << ": " << best->Plan.Label << " (of " << search.Tried.size() << ") to "
+         << best->Report.X << " in " << best->Report.Frames << " damage " << best->Report.Damage << " score "
+         << best->Score;
     Log(line.str());
   }
   if (FBarren > HopelessPlans) {

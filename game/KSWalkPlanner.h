@@ -110,8 +110,13 @@ class TKSWalkPlanner {
   static constexpr int WatchFrames = 30;
 
  private:
+  struct TSearch;  // the candidates tried for one choice
   // The plan to play from the hero's rest; nullopt when there is none (or in a copy).
   std::optional<TKSPlan> Choose(const TKSMyPlayer& hero, TKSPilotInput& input, std::int64_t frame);
+  // The candidates of each situation, tried in their order until one is taken at once.
+  void SearchHanging(TSearch& search);
+  void SearchCrouched(TSearch& search);
+  void SearchStanding(TSearch& search);
   // Tries one candidate in a copy; nullopt in the copy itself and when no copy was made.
   std::optional<TKSProbeReport> Try(const TKSPlan& plan, const TKSMyPlayer& hero, TKSPilotInput& input,
                                     std::int64_t frame);
