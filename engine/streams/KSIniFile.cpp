@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -14,6 +15,19 @@ std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
+}
+
+// The number a whole value spells (blanks around it and one leading '+' allowed);
+// nothing when any of the text is left over or the number does not fit.
+template <typename TNumber, typename... TFormat>
+std::optional<TNumber> ParseNumber(std::string_view value, TFormat... format) {
+  std::string_view text = TrimBlanks(value);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  TNumber result{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result, format...);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return result;
 }
 
 char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -215,12 +229,7 @@ std::string TKSIniFile::ReadString(std::string_view section, std::string_view ke
 int TKSIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
   const std::string* value = FindValue(section, key);
   if (value == nullptr) return defaultValue;
-  std::string_view text = TrimBlanks(*value);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int result = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result, 10);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return defaultValue;
-  return result;
+  return ParseNumber<int>(*value, 10).value_or(defaultValue);
 }
 
 bool TKSIniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
@@ -230,14 +239,9 @@ bool TKSIniFile::ReadBool(std::string_view section, std::string_view key, bool d
 double TKSIniFile::ReadFloat(std::string_view section, std::string_view key, double defaultValue) const {
   const std::string* value = FindValue(section, key);
   if (value == nullptr) return defaultValue;
-  std::string_view text = TrimBlanks(*value);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double result = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::general);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(result)) {
-    return defaultValue;
-  }
-  return result;
+  const std::optional<double> number = ParseNumber<double>(*value, std::chars_format::general);
+  if (!number || !std::isfinite(*number)) return defaultValue;
+  return *number;
 }
 
 void TKSIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
