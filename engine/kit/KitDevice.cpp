@@ -67,10 +67,7 @@ void TKitDevice::DestroyRenderer() {
 }
 
 bool TKitDevice::Initialise() {
-  DestroyRenderer();
-  FLastError.clear();
-  if (!CreateRenderer()) return false;
-  OnRestore.Raise();
+  if (!Reset()) return false;
   OnInitialised.Raise();
   return true;
 }
