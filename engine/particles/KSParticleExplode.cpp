@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "KSEngine.h"
-#include "KSMath.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitImages.h"
 #include "particles/KSParticleSystem.h"
@@ -18,9 +17,7 @@ TKSParticleExplode::TKSParticleExplode(TSprite* parent) : TSpriteEx(parent) {
 
 void TKSParticleExplode::DoMove(float delta) {
   TSpriteEx::DoMove(delta);
-  Fall += Gravity;
-  X += ksmath::TableCos(Direction) * Speed;
-  Y += ksmath::TableSin(Direction) * Speed + Fall;
+  ksparticles::Drift(X, Y, Fall, Direction, false, Speed, Gravity);
   ++Age;
   if (Holding && Age >= Hold) Holding = false;
   if (!Holding) {

@@ -16,10 +16,7 @@ void TKSParticleLabel::DoMove(float delta) {
 }
 
 bool TKSParticleLabel::StepLabel(float& x, float& y) {
-  const TKitPoint d = ksparticles::Direction(Direction, true);
-  Fall += Gravity;
-  x += d.X * Speed;
-  y += d.Y * Speed + Fall;
+  ksparticles::Drift(x, y, Fall, Direction, true, Speed, Gravity);
   ++Age;
   int alpha = Alpha;
   const bool alive = ksparticles::StepFade(alpha, FadingIn, Age, Hold, FadeSpeed);

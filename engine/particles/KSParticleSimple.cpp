@@ -18,10 +18,7 @@ void TKSParticleSimple::DoMove(float delta) {
 }
 
 void TKSParticleSimple::StepParticle(float& x, float& y) {
-  const TKitPoint d = ksparticles::Direction(Direction, Flat == 1);
-  Fall += Gravity;
-  x += d.X * Speed;
-  y += d.Y * Speed + Fall;
+  ksparticles::Drift(x, y, Fall, Direction, Flat == 1, Speed, Gravity);
   ++Age;
   int alpha = Alpha;
   const bool alive = ksparticles::StepFade(alpha, FadingIn, Age, Life, FadeSpeed);

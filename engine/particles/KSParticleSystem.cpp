@@ -63,6 +63,13 @@ TKitPoint Direction(int angle, bool flat) {
   return TKitPoint{ksmath::TableCos(angle), ksmath::TableSin(angle)};
 }
 
+void Drift(float& x, float& y, float& fall, int angle, bool flat, float speed, float gravity) {
+  const TKitPoint d = Direction(angle, flat);
+  fall += gravity;
+  x += d.X * speed;
+  y += d.Y * speed + fall;
+}
+
 bool StepFade(int& alpha, bool& fadingIn, int age, int hold, int fadeSpeed) {
   if (fadingIn) {
     alpha = std::min(alpha + fadeSpeed, 255);

@@ -41,6 +41,9 @@ std::uint8_t PositiveByte(int value);
 // Direction of a byte angle: the cosine table (flat false) or the flat form with half
 // the vertical speed (flat true).
 TKitPoint Direction(int angle, bool flat);
+// One frame of drift along a byte angle: the fall grows by gravity, then (x, y) moves by
+// speed along the direction and by the fall downwards.
+void Drift(float& x, float& y, float& fall, int angle, bool flat, float speed, float gravity);
 
 // One frame of the shared fade: up by fadeSpeed to 255 while fadingIn; once at 255 and
 // age >= hold it turns to fading out, down by fadeSpeed. Returns false when the alpha
