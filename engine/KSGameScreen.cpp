@@ -38,13 +38,6 @@ int PatternWidthOf(const TSprite& sprite) {
   return image ? image->PatternWidth() : sprite.Width;
 }
 
-void HideColour(TSpriteEx& sprite) {
-  sprite.SetRed(0);
-  sprite.SetGreen(0);
-  sprite.SetBlue(0);
-  sprite.SetAlpha(0);
-}
-
 // One white particle of the screen effects.
 TKSParticleSimple& MakeParticle(const std::string& image, float x, float y, int z) {
   auto* particle = new TKSParticleSimple(Sprites());
@@ -71,6 +64,13 @@ void SpawnStardust(float x, float y) {
 }
 
 }  // namespace
+
+void HideColour(TSpriteEx& sprite) {
+  sprite.SetRed(0);
+  sprite.SetGreen(0);
+  sprite.SetBlue(0);
+  sprite.SetAlpha(0);
+}
 
 void PlayGameSound(const std::string& name) {
   if (Engine && ::Engine->SoundEngine) ::Engine->SoundEngine->Sound(name).Play(false);

@@ -18,6 +18,23 @@ T* FindSpriteAs(const TSpriteEngine* engine, std::string_view name) {
   return dynamic_cast<T*>(sprite);
 }
 
+// A new top-level sprite of class T named name, showing image at (x, y) on Z z, invisible
+// (alpha 0) until it is faded in: how the scenes make their pictures.
+template <typename T>
+T* MakeSceneSprite(TSpriteEngine* engine, const std::string& name, const std::string& image, float x, float y, int z) {
+  auto* sprite = new T(engine);
+  sprite->SetName(name);
+  sprite->SetImageName(image);
+  sprite->SetAlpha(0);
+  sprite->SetX(x);
+  sprite->SetY(y);
+  sprite->SetZ(z);
+  return sprite;
+}
+
+// Colour and alpha 0: a fade brings the sprite in from black.
+void HideColour(TSpriteEx& sprite);
+
 // Plays the effect name once (it must be loaded: a missing name raises).
 void PlayGameSound(const std::string& name);
 

@@ -37,13 +37,9 @@ constexpr float kHorseOffsetY = -10.0f;
 
 template <typename T>
 T* MakePart(const char* name, const char* image, int z) {
-  auto* part = new T(Sprites());
-  part->SetName(name);
-  part->SetImageName(image);
-  part->SetAlpha(0);
+  // Placed by the catapult as it moves.
+  auto* part = MakeSceneSprite<T>(Sprites(), name, image, 0.0f, 0.0f, z);
   part->SetDrawMode(1);
-  part->SetZ(z);
-  part->Alive = true;
   return part;
 }
 

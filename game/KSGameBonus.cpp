@@ -48,15 +48,7 @@ bool AnimationWaits(int collideType) {
 void ReportLevelProblem(const std::string& what) { std::cerr << "sentinel: " << what << '\n'; }
 
 TSpriteEx* MakePart(const char* name, const char* image, float x, float y, int z) {
-  auto* part = new TSpriteEx(Sprites());
-  part->SetName(name);
-  part->SetImageName(image);
-  part->SetAlpha(0);
-  part->SetX(x);
-  part->SetY(y);
-  part->SetZ(z);
-  part->Alive = true;
-  return part;
+  return MakeSceneSprite<TSpriteEx>(Sprites(), name, image, x, y, z);
 }
 
 void DrawCentred(int font, const std::string& text, float centreX, float top, float alpha) {

@@ -55,17 +55,10 @@ TKSGameOver::TKSGameOver(TSprite* parent) : TKSGameFrame(parent) {
 void TKSGameOver::CreateDecorations() {
   for (int i = 0; i < 4; ++i) {
     const TDecoration& setting = kDecorations[i];
-    auto* sprite = new TFaderSprite(Engine());
-    sprite->SetName(DecorationNames[i]);
+    auto* sprite =
+        MakeSceneSprite<TFaderSprite>(Engine(), DecorationNames[i], setting.Image, setting.X, setting.Y, setting.Z);
     sprite->SetDrawMode(1);
-    sprite->SetRed(0);
-    sprite->SetGreen(0);
-    sprite->SetBlue(0);
-    sprite->SetAlpha(0);
-    sprite->SetImageName(setting.Image);
-    sprite->SetX(setting.X);
-    sprite->SetY(setting.Y);
-    sprite->SetZ(setting.Z);
+    HideColour(*sprite);
     sprite->MirrorX = setting.Mirrored;
     sprite->FadeIn(255, 255, 255, static_cast<float>(::Engine->FrameFadeSpeed));
   }

@@ -104,17 +104,9 @@ std::array<std::string, 10> ContinentText(int continent) {
 // A map sprite: a fader at the top of the sprite engine, invisible until faded in.
 TFaderSprite* MakeMapSprite(TSpriteEngine* engine, const std::string& name, const std::string& image, float x,
                             float y, int z, int drawMode) {
-  auto* sprite = new TFaderSprite(engine);
-  sprite->SetName(name);
+  auto* sprite = MakeSceneSprite<TFaderSprite>(engine, name, image, x, y, z);
   sprite->SetDrawMode(drawMode);
-  sprite->SetRed(0);
-  sprite->SetGreen(0);
-  sprite->SetBlue(0);
-  sprite->SetAlpha(0);
-  sprite->SetImageName(image);
-  sprite->SetX(x);
-  sprite->SetY(y);
-  sprite->SetZ(z);
+  HideColour(*sprite);
   return sprite;
 }
 

@@ -13,14 +13,8 @@ namespace {
 // A decoration of the story: created invisible, it takes the frame's alpha as it moves.
 template <typename T>
 T* MakeDecoration(TSpriteEngine* engine, const char* name, const std::string& image, float x, float y, int z) {
-  auto* sprite = new T(engine);
-  sprite->SetName(name);
-  sprite->SetAlpha(0);
-  sprite->SetImageName(image);
+  auto* sprite = MakeSceneSprite<T>(engine, name, image, x, y, z);
   sprite->SetDrawMode(1);
-  sprite->SetX(x);
-  sprite->SetY(y);
-  sprite->SetZ(z);
   return sprite;
 }
 
