@@ -62,7 +62,10 @@ bool TKSPressableControl::EndPress() {
   return true;
 }
 
-void TKSPressableControl::CancelPress() { EndPress(); }
+void TKSPressableControl::CancelPress() {
+  EndPress();
+  GuiSetPanelCursor(KSCursorDefault);
+}
 
 void TKSPressableControl::ShiftLook(float dx, float dy) {
   X += dx;

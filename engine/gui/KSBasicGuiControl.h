@@ -77,7 +77,8 @@ class TKSPressableControl : public TKSBasicGuiControl {
   // The mouse came up over the control: true when a press was held (the control then
   // acts); the look moves back either way the press ends.
   bool EndPress();
-  // The pointer left the control: a held press is dropped without acting.
+  // The pointer left the control: a held press is dropped without acting, and the
+  // pointer takes its default shape again.
   void CancelPress();
   // Moves the pressed look by (dx, dy): the control itself unless it says otherwise.
   virtual void ShiftLook(float dx, float dy);

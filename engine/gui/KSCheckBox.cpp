@@ -48,7 +48,6 @@ void TKSCheckBox::OnMouseLeave() {
   CaptionOffsetX = 1.0f;
   CaptionOffsetY = 1.0f;
   CancelPress();
-  GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSCheckBox::OnMouseDown() { BeginPress(); }

@@ -23,7 +23,6 @@ void TKSImageButton::LeaveLook(bool live) {
   X -= HoverNudge.X;
   Y -= HoverNudge.Y;
   CancelPress();
-  GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSImageButton::TrackHitRect(bool live) {

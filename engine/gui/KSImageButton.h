@@ -14,7 +14,7 @@ class TKSImageButton : public TKSPressableControl {
 
   // The hover picture (the disabled one when not Enabled), nudged.
   void OnMouseEnter() override;
-  // Back to the normal picture and place; a held press is dropped, the pointer default.
+  // Back to the normal picture and place; a held press is dropped (CancelPress).
   void OnMouseLeave() override;
   void SetEnabled(bool enabled) override;
 

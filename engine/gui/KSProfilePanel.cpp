@@ -54,7 +54,6 @@ void TKSProfilePanel::OnMouseLeave() {
   LinkOffsetX = 1;
   LinkOffsetY = 1;
   CancelPress();
-  GuiSetPanelCursor(KSCursorDefault);
 }
 
 void TKSProfilePanel::OnMouseDown() { BeginPress(); }
