@@ -16,8 +16,7 @@ TKSCameraParticleSimple* MakeCameraParticle(TSprite* emitter, TKSCamera* camera,
   particle->Camera = camera;
   particle->WorldX = std::trunc(at.X);
   particle->WorldY = std::trunc(at.Y);
-  particle->X = particle->WorldX - particle->CameraX();
-  particle->Y = particle->WorldY - particle->CameraY();
+  FollowCamera(*particle);
   return particle;
 }
 }  // namespace
@@ -32,8 +31,7 @@ TKSCameraParticleSimple::TKSCameraParticleSimple(TSprite* parent) : TKSParticleS
 void TKSCameraParticleSimple::DoMove(float delta) {
   TKSParticle::DoMove(delta);
   StepParticle(WorldX, WorldY);
-  X = WorldX - CameraX();
-  Y = WorldY - CameraY();
+  FollowCamera(*this);
 }
 
 TKSCameraParticleLabel::TKSCameraParticleLabel(TSprite* parent) : TKSParticleLabel(parent) {
@@ -95,8 +93,7 @@ TKSCameraParticleSpring::TKSCameraParticleSpring(TSprite* parent) : TKSParticleS
 void TKSCameraParticleSpring::DoMove(float delta) {
   TKSParticle::DoMove(delta);
   StepSpring(WorldX, WorldY);
-  X = WorldX - CameraX();
-  Y = WorldY - CameraY();
+  FollowCamera(*this);
 }
 
 TKSCameraParticleFireworks::TKSCameraParticleFireworks(TSprite* parent) : TKSParticleFireworks(parent) {
@@ -115,8 +112,7 @@ TKSParticleSimple* TKSCameraParticleFireworks::MakeParticle(TKitPoint at) {
 
 void TKSCameraParticleFireworks::DoMove(float delta) {
   TKSParticleFireworks::DoMove(delta);
-  X = WorldX - CameraX();
-  Y = WorldY - CameraY();
+  FollowCamera(*this);
 }
 
 TKSCameraParticleStardust::TKSCameraParticleStardust(TSprite* parent) : TKSParticleStardust(parent) {
@@ -129,6 +125,5 @@ TKSParticleSimple* TKSCameraParticleStardust::MakeParticle(TKitPoint at) {
 
 void TKSCameraParticleStardust::DoMove(float delta) {
   TKSParticleStardust::DoMove(delta);
-  X = WorldX - CameraX();
-  Y = WorldY - CameraY();
+  FollowCamera(*this);
 }

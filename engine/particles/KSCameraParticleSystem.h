@@ -78,12 +78,18 @@ class TKSCameraParticleStardust : public TKSParticleStardust, public TKSWorldPla
   TKitPoint EmitOrigin() const override { return TKitPoint{WorldX, WorldY}; }
 };
 
+// Draws a camera particle where the camera shows its world point.
+template <class TCameraParticle>
+void FollowCamera(TCameraParticle& particle) {
+  particle.X = particle.WorldX - particle.CameraX();
+  particle.Y = particle.WorldY - particle.CameraY();
+}
+
 // Puts a camera particle at the world point (x, y) on Z z, drawn where the camera shows it.
 template <class TCameraParticle>
 void PlaceInWorld(TCameraParticle& particle, float x, float y, int z) {
   particle.WorldX = x;
   particle.WorldY = y;
-  particle.SetX(x - particle.CameraX());
-  particle.SetY(y - particle.CameraY());
+  FollowCamera(particle);
   particle.SetZ(z);
 }
