@@ -60,6 +60,7 @@ void TKitCanvas::Geometry(SDL_Texture* texture, const TKitPoint (&corners)[4], c
                           const TKitColor4& colors, std::uint8_t effect) {
   SDL_Renderer* renderer = FDevice.Renderer();
   if (!renderer || !FDevice.Paints()) return;
+  FDevice.FlushClear();
   const TKitBlendRule& rule = KitBlendRule(effect);
   const TKitColor cornerColors[4] = {colors.TopLeft, colors.TopRight, colors.BottomRight, colors.BottomLeft};
   static constexpr int Indices[6] = {0, 1, 2, 0, 2, 3};
@@ -84,6 +85,7 @@ void TKitCanvas::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FR
                       const SDL_FPoint& pivot, bool mirrorX, bool mirrorY, TKitColor color, std::uint8_t effect) {
   SDL_Renderer* renderer = FDevice.Renderer();
   if (!renderer || !FDevice.Paints() || dest.w <= 0.0f || dest.h <= 0.0f) return;
+  FDevice.FlushClear();
   const TKitBlendRule& rule = KitBlendRule(effect);
   const auto flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
   SDL_SetTextureScaleMode(texture, Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -108,6 +110,14 @@ void TKitCanvas::CopyPattern(const TKitImage& image, int pattern, const SDL_FRec
   const SDL_Rect cell = image.PatternRect(pattern);
   const TKitPieces* pieces = image.Pieces(pattern);
   const TKitBlendRule& rule = KitBlendRule(effect);
+  // The frame's first drawing covers the screen with opaque pixels: whatever the clear
+  // would have left under it is overdrawn.
+  if (FDevice.ClearPending() && FDevice.Paints() && image.Opaque(pattern) && color.A == 255 &&
+      rule.Mode == SDL_BLENDMODE_BLEND && rule.AlphaScale == 1.0f && !rule.AdditivePass && angleDegrees == 0.0 &&
+      dest.x <= 0.0f && dest.y <= 0.0f && dest.x + dest.w >= static_cast<float>(FDevice.Width) &&
+      dest.y + dest.h >= static_cast<float>(FDevice.Height)) {
+    FDevice.DropClear();
+  }
   // Only where a see-through pixel changes nothing (blend and add) and where each piece
   // surely lands on the pixels it covers in the whole copy: one to one, unturned, at a
   // whole pixel.
@@ -130,6 +140,7 @@ void TKitCanvas::CopyPattern(const TKitImage& image, int pattern, const SDL_FRec
 void TKitCanvas::Fill(const SDL_FRect& rect, TKitColor color, std::uint8_t effect) {
   SDL_Renderer* renderer = FDevice.Renderer();
   if (!renderer || !FDevice.Paints() || rect.w <= 0.0f || rect.h <= 0.0f) return;
+  FDevice.FlushClear();
   const TKitBlendRule& rule = KitBlendRule(effect);
   const auto pass = [&](SDL_BlendMode mode, float alphaScale) {
     SDL_SetRenderDrawBlendMode(renderer, mode);

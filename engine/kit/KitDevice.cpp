@@ -89,12 +89,11 @@ bool TKitDevice::Render(TKitColor clearColor, const std::function<void()>& draw)
   }
   SDL_Renderer* renderer = FRenderer.get();
   SDL_SetRenderTarget(renderer, FTarget.get());
-  if (FPaints) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, clearColor.R, clearColor.G, clearColor.B, clearColor.A);
-    SDL_RenderClear(renderer);
-  }
+  FLastFrameCleared = false;
+  FClearPending = FPaints;
+  FClearColor = clearColor;
   if (draw) draw();
+  FlushClear();
   if (Headless() && WindowOverlay && FPaints) WindowOverlay(renderer);
   SDL_SetRenderTarget(renderer, nullptr);
   if (!Headless()) {
@@ -107,6 +106,16 @@ bool TKitDevice::Render(TKitColor clearColor, const std::function<void()>& draw)
     SDL_RenderPresent(renderer);
   }
   return true;
+}
+
+void TKitDevice::FlushClear() {
+  if (!FClearPending) return;
+  FClearPending = false;
+  SDL_Renderer* renderer = FRenderer.get();
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, FClearColor.R, FClearColor.G, FClearColor.B, FClearColor.A);
+  SDL_RenderClear(renderer);
+  FLastFrameCleared = true;
 }
 
 bool TKitDevice::ReadScreen(std::vector<std::uint32_t>& pixels) {

@@ -67,7 +67,16 @@ public:
 
   // Clears the virtual screen, runs draw, presents. When not ready it sleeps
   // 5 ms and draw does not run. Returns whether a frame was drawn.
+  // The clear waits for the frame's first drawing: when that is a picture covering
+  // the whole screen opaquely (a level's sky), the clear would change no pixel and is
+  // left out.
   bool Render(TKitColor clearColor, const std::function<void()>& draw);
+  // For the canvas, inside Render: whether the clear still waits; do it now; leave it out.
+  bool ClearPending() const { return FClearPending; }
+  void FlushClear();
+  void DropClear() { FClearPending = false; }
+  // Whether the last frame Render drew was cleared (tests and benches look).
+  bool LastFrameCleared() const { return FLastFrameCleared; }
 
   // Drawn in window pixels over the scaled picture, before it is shown (the loading
   // bar is a plain window panel, not part of the virtual screen). Headless, the window
@@ -103,5 +112,8 @@ private:
   TKitTexturePtr FTarget;
   TKitProvider FActiveProvider = TKitProvider::Software;
   bool FPaints = true;
+  bool FClearPending = false;
+  bool FLastFrameCleared = false;
+  TKitColor FClearColor{};
   std::string FLastError;
 };

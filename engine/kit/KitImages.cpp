@@ -80,6 +80,13 @@ SDL_Rect TKitImage::PatternRect(int pattern) const {
                   FPatternHeight};
 }
 
+bool TKitImage::Opaque(int pattern) const {
+  if (FOpaque.empty() || FPatternCount <= 0) return false;
+  int index = pattern % FPatternCount;
+  if (index < 0) index += FPatternCount;
+  return FOpaque[static_cast<std::size_t>(index)];
+}
+
 const TKitPieces* TKitImage::Pieces(int pattern) const {
   if (FSplit.empty() || FPatternCount <= 0) return nullptr;
   int index = pattern % FPatternCount;
@@ -181,6 +188,10 @@ TKitImage* TKitImages::Store(const std::string& name, TKitSurfacePtr surface, in
   image->FPatternWidth = patternWidth;
   image->FPatternHeight = patternHeight;
   image->FPatternCount = (width / patternWidth) * (height / patternHeight);
+  image->FOpaque.assign(static_cast<std::size_t>(image->FPatternCount), false);
+  for (int pattern = 0; pattern < image->FPatternCount; ++pattern) {
+    image->FOpaque[static_cast<std::size_t>(pattern)] = AllOpaque(*image->FSurface, image->PatternRect(pattern));
+  }
   image->FPieces.clear();
   image->FSplit.clear();
   if (SplitPictures) {

@@ -38,6 +38,8 @@ public:
   // The parts of the pattern worth drawing when it is drawn unscaled and unturned
   // (see KitPieces.h); nullptr when it is drawn whole.
   const TKitPieces* Pieces(int pattern) const;
+  // Whether every pixel of the pattern is fully opaque.
+  bool Opaque(int pattern) const;
 
 private:
   friend class TKitImages;
@@ -50,6 +52,7 @@ private:
   // Per pattern; empty when no pattern is split.
   std::vector<TKitPieces> FPieces;
   std::vector<bool> FSplit;
+  std::vector<bool> FOpaque;  // per pattern
 };
 
 class TKitImages {

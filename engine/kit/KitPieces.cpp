@@ -79,3 +79,15 @@ bool FindPieces(const SDL_Surface& surface, const SDL_Rect& cell, TKitPieces& ou
   }
   return true;
 }
+
+bool AllOpaque(const SDL_Surface& surface, const SDL_Rect& cell) {
+  if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || cell.w <= 0 || cell.h <= 0) return false;
+  const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels);
+  for (int y = cell.y; y < cell.y + cell.h; ++y) {
+    const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    for (int x = cell.x; x < cell.x + cell.w; ++x) {
+      if (row[x * 4 + 3] != 255) return false;
+    }
+  }
+  return true;
+}

@@ -18,3 +18,7 @@ struct TKitPieces {
 // The pieces of the cell of an RGBA32 surface, or nothing when the cell is small or
 // the pieces would not spare a quarter of its area.
 bool FindPieces(const SDL_Surface& surface, const SDL_Rect& cell, TKitPieces& out);
+
+// Whether every pixel of the cell of an RGBA32 surface is fully opaque: such a picture
+// drawn over the whole screen leaves nothing of what was under it.
+bool AllOpaque(const SDL_Surface& surface, const SDL_Rect& cell);

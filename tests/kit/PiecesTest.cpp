@@ -149,3 +149,93 @@ TEST(KitPieces, SmallOrFullPicturesStayWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame's clear is left out only when its first drawing covers the whole screen with
+// opaque pixels: every frame must come out as if it had been cleared first.
+struct TCoverCase {
+  const char* Name;
+  std::function<void(TKitCanvas&, const TKitImage& opaque, const TKitImage& holed)> Draw;
+  bool Cleared;
+};
+
+class ClearUnderACover : public TKitDeviceTest, public ::testing::WithParamInterface<TCoverCase> {};
+
+TEST_P(ClearUnderACover, LeavesTheScreenAsAClearedFrame) {
+  TKitCanvas canvas(Device);
+  TKitImages images(Device);
+  TKitSurfacePtr opaque = MakeSurface(100, 75, KitColor(20, 200, 120));
+  FillSurfaceRect(*opaque, SDL_Rect{10, 10, 30, 20}, KitColor(250, 30, 30));
+  TKitSurfacePtr holed = MakeSurface(100, 75, KitColor(20, 200, 120));
+  FillSurfaceRect(*holed, SDL_Rect{50, 40, 1, 1}, KitColor(0, 0, 0, 0));
+  const TKitImage* cover = images.AddSurface("cover.engine", *opaque, 0, 0);
+  const TKitImage* holey = images.AddSurface("holed.engine", *holed, 0, 0);
+  ASSERT_NE(cover, nullptr);
+  ASSERT_NE(holey, nullptr);
+  EXPECT_TRUE(cover->Opaque(0));
+  EXPECT_FALSE(holey->Opaque(0));
+  for (const TKitColor clear : {KitColor(255, 0, 255), KitColor(0, 0, 0)}) {
+    // The same frame, cleared for sure first: a see-through fill makes the clear happen.
+    Frame(clear, [&] {
+      canvas.FillRect({0, 0, 1, 1}, KitColor(0, 0, 0, 0));
+      GetParam().Draw(canvas, *cover, *holey);
+    });
+    ASSERT_TRUE(Device.LastFrameCleared());
+    const std::vector<std::uint32_t> cleared = Pixels;
+    Frame(clear, [&] { GetParam().Draw(canvas, *cover, *holey); });
+    EXPECT_EQ(Device.LastFrameCleared(), GetParam().Cleared);
+    EXPECT_TRUE(Pixels == cleared) << "clear " << int(clear.R) << "," << int(clear.G) << "," << int(clear.B);
+  }
+}
+
+TKitColor4 Opaque(TKitColor c) { return TKitColor4{c, c, c, c}; }
+
+void Stretch(TKitCanvas& canvas, const TKitImage& image, float scaleX, float scaleY, TKitColor tint = KitWhite,
+             std::uint8_t effect = KitEffectNormal) {
+  canvas.DrawRotated(image, 0, 400, 300, 0.0f, scaleX, scaleY, 0.5f, 0.5f, false, false, Opaque(tint), effect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ClearUnderACover,
+    ::testing::Values(
+        TCoverCase{"OpaqueCoverFirst", [](TKitCanvas& c, const TKitImage& o, const TKitImage&) { Stretch(c, o, 8.0f, 8.0f); },
+                   false},
+        TCoverCase{"TintedCoverFirst",
+                   [](TKitCanvas& c, const TKitImage& o, const TKitImage&) { Stretch(c, o, 8.0f, 8.0f, KitColor(90, 90, 255)); },
+                   false},
+        TCoverCase{"SmallPictureFirst",
+                   [](TKitCanvas& c, const TKitImage& o, const TKitImage&) {
+                     c.DrawPattern(o, 0, 10, 10, Opaque(KitWhite), KitEffectNormal);
+                     Stretch(c, o, 8.0f, 8.0f);
+                   },
+                   true},
+        TCoverCase{"CoverWithAHole", [](TKitCanvas& c, const TKitImage&, const TKitImage& h) { Stretch(c, h, 8.0f, 8.0f); },
+                   true},
+        TCoverCase{"CoverOneRowShort",
+                   [](TKitCanvas& c, const TKitImage& o, const TKitImage&) {
+                     // From the top edge down to the last row but one.
+                     c.DrawRotated(o, 0, 400, 0, 0.0f, 8.0f, 599.0f / 75.0f, 0.5f, 0.0f, false, false, Opaque(KitWhite),
+                                   KitEffectNormal);
+                   },
+                   true},
+        TCoverCase{"SeeThroughCover",
+                   [](TKitCanvas& c, const TKitImage& o, const TKitImage&) {
+                     Stretch(c, o, 8.0f, 8.0f, KitColor(255, 255, 255, 254));
+                   },
+                   true},
+        TCoverCase{"AddedCover",
+                   [](TKitCanvas& c, const TKitImage& o, const TKitImage&) {
+                     Stretch(c, o, 8.0f, 8.0f, KitWhite, KitEffectAdd);
+                   },
+                   true},
+        TCoverCase{"TurnedCover",
+                   [](TKitCanvas& c, const TKitImage& o, const TKitImage&) {
+                     c.DrawRotated(o, 0, 400, 300, 0.05f, 12.0f, 12.0f, 0.5f, 0.5f, false, false, Opaque(KitWhite),
+                                   KitEffectNormal);
+                   },
+                   true},
+        TCoverCase{"NothingDrawn", [](TKitCanvas&, const TKitImage&, const TKitImage&) {}, true}),
+    [](const ::testing::TestParamInfo<TCoverCase>& param) { return std::string(param.param.Name); });
+
+}  // namespace
