@@ -177,18 +177,19 @@ void TKSBall::Hit(TBox& box, const THitRule& rule) {
   const int worldY = static_cast<int>(std::trunc(box.WorldY));
   // Blockers and targets play their animation once, and only from its rest pose.
   const bool atRest = box.Frames > 1 && box.PatternIndex == 0 && box.AnimPos == 0.0f;
-  auto playOnce = [&box] {
-    box.SetAnim(box.ImageName, 0, box.Frames, box.AnimSpeed, false, AnimForward);
-    box.DoAnimate = true;
-  };
   auto points = [&](int amount) {
     scene.Score += amount;
     PointsLabel(from, ScoreTarget, RewardText(amount, Tr("GamePlay points")));
   };
+  // A taken object goes and counts towards a combo.
+  auto taken = [&] {
+    box.Kill();
+    ComboStep();
+  };
   switch (rule.Kind) {
     case THitKind::Blocker:
       if (!atRest) return;
-      playOnce();
+      box.Animate(false, true);
       box.Active = false;
       box.FollowBody = false;
       if (const IPhysicsBody body = box.Body()) body->SetPosition(kBrokenBlockerPlace);
@@ -210,43 +211,38 @@ void TKSBall::Hit(TBox& box, const THitRule& rule) {
       points(rule.Amount);
       HitBurst(worldX, worldY);
       PlayGameSound("player_hitenemy.wav");
-      box.Kill();
-      ComboStep();
+      taken();
       return;
     case THitKind::Target:
       if (!atRest) return;
-      playOnce();
+      box.Animate(false, true);
       box.Active = false;
       return;
     case THitKind::SpecialItem: {
       points(SpecialItemPoints);
       PlayGameSound("player_specialitem.wav");
       const std::string names[] = {Tr("Gameplay special item 1"), Tr("Gameplay special item 2"),
-                                           Tr("Gameplay special item 3")};
+                                   Tr("Gameplay special item 3")};
       SpecialItemShow(names[rule.Amount - 1], rule.Amount);
-      box.Kill();
-      ComboStep();
+      taken();
       return;
     }
     case THitKind::Coin:
       points(rule.Amount);
       PlayGameSound("player_item.wav");
-      box.Kill();
-      ComboStep();
+      taken();
       return;
     case THitKind::Life:
       scene.LivesGained += 1;
       LifeLabel(from, LivesTarget, RewardText(1, Tr("GamePlay life")));
       PlayGameSound("player_life.wav");
-      box.Kill();
-      ComboStep();
+      taken();
       return;
     case THitKind::Stone:
       scene.StoneBalance += 1;
       StoneLabel(from, StonesTarget, RewardText(1, Tr("GamePlay stone")));
       PlayGameSound("player_bonusaddons.wav");
-      box.Kill();
-      ComboStep();
+      taken();
       return;
     case THitKind::Dormant:
       // Only an object still resting at its level place is set going.
