@@ -51,6 +51,7 @@ constexpr float MinGoodJump = 30.0f;
 constexpr double DamageCost = 60.0;
 constexpr double StuckDamageCost = 4.0;
 constexpr double StruckBonus = 300.0;
+constexpr double SwitchBonus = 300.0;
 constexpr double FrameCost = 0.1;
 constexpr double RestlessCost = 400.0;
 constexpr double OnFootCost = 250.0;
@@ -65,13 +66,17 @@ constexpr float ProgressDistance = 10.0f;
 // Level objects this near are worth a strike, a horse this near is worth fetching.
 constexpr float TargetAhead = 500.0f;
 constexpr float TargetBehind = 60.0f;
+constexpr float SwitchBehind = 400.0f;  // a switch passed by is worth going back for
+constexpr float StrikeStand = 40.0f;    // a strike on the spot from this far beside the target
 constexpr float TargetHeight = 300.0f;
 constexpr float HorseReach = 800.0f;
 constexpr float HarmAhead = 600.0f;
 
+// An enemy, or a blocker, trigger, switch or breakable wall not yet struck (a struck one
+// is no longer active).
 bool WeaponTarget(const TBox& box) {
   if (box.SpriteType == SpriteKind::Patrol) return true;
-  if (box.SpriteType != SpriteKind::WeaponSolid || box.PatternIndex != 0) return false;
+  if (box.SpriteType != SpriteKind::WeaponSolid) return false;
   const int t = box.CollideType;
   return t == CollideKind::Wall || t == CollideKind::WeaponTrigger || t == CollideKind::Switch ||
          t == CollideKind::BreakableWall;
@@ -121,7 +126,20 @@ TKSPlan Jump(float w, float dx, float speed, float beyond, float headY) {
   return p;
 }
 
-TKSPlan Strike(const std::string& name) { return {"strike " + name, {{0, TKSAim::Object, 0.0f, 0.0f, false, name}}, 400}; }
+// A click on the level object (the hero walks up to an enemy and strikes); with an
+// approach, first a walk that far (a click on something low strikes crouched on the spot).
+TKSPlan Strike(const std::string& name, float approach = 0.0f, float speed = 1.0f) {
+  TKSPlan p{"strike " + name, {}, 400};
+  int at = 0;
+  if (approach != 0.0f) {
+    p.Label += " from " + std::to_string(static_cast<int>(approach));
+    p.Actions.push_back(ClickHero(approach, 0.0f));
+    at = WalkFrames(approach, speed) + static_cast<int>(TKSPilotInput::MinClickGap);
+    p.MaxFrames += at;
+  }
+  p.Actions.push_back({at, TKSAim::Object, 0.0f, 0.0f, false, name, true});
+  return p;
+}
 
 // Crouch, crouch-walk d pixels, stand up.
 TKSPlan CrouchWalk(float d, float crouchSpeed, float feetY, float headY) {
@@ -164,9 +182,17 @@ TKSPlan LetGo(float d, float hangSpeed, float feetY) {
 
 // --- what the game shows ---------------------------------------------------------
 
-int CountWeaponTargets(const TKSEngine& engine) {
+bool StrikableNow(const TBox& box) {
+  return box.Active && !box.IsDead() && WeaponTarget(box) &&
+         (box.SpriteType == SpriteKind::Patrol || box.PatternIndex == 0);
+}
+
+int CountWeaponTargets(const TKSEngine& engine, bool switchesOnly) {
   int n = 0;
-  ForEachBox(engine, [&](const TBox& box) { n += WeaponTarget(box) && box.Visible ? 1 : 0; });
+  ForEachBox(engine, [&](const TBox& box) {
+    const bool counted = !switchesOnly || (box.SpriteType == SpriteKind::WeaponSolid && box.CollideType == CollideKind::Switch);
+    n += counted && WeaponTarget(box) && box.Visible ? 1 : 0;
+  });
   return n;
 }
 
@@ -215,7 +241,10 @@ bool TKSPlanRunner::Resting(const TKSMyPlayer& hero) {
 }
 
 TKSPlanEnd TKSPlanRunner::Observe(const TKSEngine& engine, const TKSMyPlayer& hero, std::int64_t frame) {
-  if (FTargetsAtStart < 0) FTargetsAtStart = CountWeaponTargets(engine);
+  if (FTargetsAtStart < 0) {
+    FTargetsAtStart = CountWeaponTargets(engine);
+    FSwitchesAtStart = CountWeaponTargets(engine, true);
+  }
   const bool hurt = hero.Energy < FLastEnergy;
   if (hurt) FReport.Damage += FLastEnergy - hero.Energy;
   FLastEnergy = hero.Energy;
@@ -242,6 +271,7 @@ TKSPlanEnd TKSPlanRunner::Observe(const TKSEngine& engine, const TKSMyPlayer& he
     FReport.VerticalState = hero.VerticalState;
     FReport.OnFoot = TKSMyPlayer::OnFoot();
     FReport.Struck = FTargetsAtStart - CountWeaponTargets(engine);
+    FReport.Switched = FSwitchesAtStart - CountWeaponTargets(engine, true);
   }
   return end;
 }
@@ -258,6 +288,7 @@ void TKSPlanRunner::Act(const TKSEngine& engine, const TKSMyPlayer& hero, TKSPil
         ++FNext;  // gone already: nothing to click
         continue;
       }
+      if (a.AwaitStrike && !StrikableNow(*box)) return;
       wx = box->WorldX;
       wy = box->WorldY;
     } else if (a.Aim == TKSAim::Horse) {
@@ -372,7 +403,7 @@ double TKSWalkPlanner::Score(const TKSProbeReport& r, const TKSMyPlayer& hero) c
   double s = r.X - hero.WorldX;
   s -= (FBarren >= StuckPlans ? StuckDamageCost : DamageCost) * r.Damage;
   s -= FrameCost * r.Frames;
-  s += StruckBonus * r.Struck;
+  s += StruckBonus * r.Struck + SwitchBonus * r.Switched;
   if (r.End == TKSPlanEnd::OutOfTime) s -= RestlessCost;
   if (FStartedMounted && r.OnFoot) s -= OnFootCost;
   return s;
@@ -495,21 +526,28 @@ void TKSWalkPlanner::SearchStanding(TSearch& s) {
     }
   }
   // What stands in the way: strike it, or crouch under what hurts at head height.
-  std::vector<std::string> targets;
+  struct TTarget {
+    std::string Name;
+    float Dx;
+  };
+  std::vector<TTarget> targets;
   bool harmAhead = false;
   const float h = hero.PatternHeight();
   ForEachBox(FEngine, [&](const TBox& box) {
     const float dx = box.WorldX - x0;
-    if (WeaponTarget(box) && box.Visible && dx > -TargetBehind && dx < TargetAhead &&
+    const bool isSwitch = box.SpriteType == SpriteKind::WeaponSolid && box.CollideType == CollideKind::Switch;
+    if (WeaponTarget(box) && box.Visible && dx > -(isSwitch ? SwitchBehind : TargetBehind) && dx < TargetAhead &&
         std::fabs(box.WorldY - hero.WorldY) < TargetHeight) {
-      targets.push_back(box.Name);
+      targets.push_back({box.Name, dx});
     }
     if (Harmful(box) && dx > 0.0f && dx < HarmAhead && box.WorldY < hero.WorldY + h / 2.0f - 40.0f) {
       harmAhead = true;
     }
   });
-  for (const std::string& name : targets) {
-    if (s.Attempt(Strike(name))) return;
+  for (const TTarget& t : targets) {
+    if (s.Attempt(Strike(t.Name))) return;
+    const float approach = t.Dx + (t.Dx > 0.0f ? -StrikeStand : StrikeStand);
+    if (std::fabs(approach) >= std::max(s.Nearest, MinShortWalk) && s.Attempt(Strike(t.Name, approach, s.Speed))) return;
   }
   if (harmAhead) {
     for (float d : {140.0f, 220.0f, 320.0f}) {

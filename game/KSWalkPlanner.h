@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class TBox;
 class TKSEngine;
 class TKSMyPlayer;
 class TKSPilotInput;
@@ -28,6 +29,9 @@ struct TKSPlanAction {
   float Dy = 0.0f;
   bool MoveOnly = false;  // a pointer move instead of a click
   std::string Object;     // TKSAim::Object: the level object's name
+  // TKSAim::Object: wait until a click on it would be a strike (a glowing switch counts
+  // as a target only on its first pattern).
+  bool AwaitStrike = false;
 };
 
 struct TKSPlan {
@@ -47,7 +51,8 @@ struct TKSProbeReport {
   float Y = 0.0f;
   std::uint8_t VerticalState = 0;
   bool OnFoot = true;
-  std::int32_t Struck = 0;  // weapon targets gone since the start
+  std::int32_t Struck = 0;    // weapon targets gone since the start
+  std::int32_t Switched = 0;  // switches among them (they open a way further on)
   // Where trouble began: the hero's x on his last frame on the ground before he first
   // left it, or when he was first hurt, whichever came first (Trouble false: neither).
   bool Trouble = false;
@@ -80,6 +85,7 @@ class TKSPlanRunner {
   std::int64_t FLastActionFrame;
   int FLastEnergy;
   int FTargetsAtStart;
+  int FSwitchesAtStart = 0;
   int FRestFrames = 0;
   float FStallX;
   int FStallFrames = 0;
@@ -87,8 +93,11 @@ class TKSPlanRunner {
   TKSProbeReport FReport;
 };
 
-// Level objects that the weapon removes from the way and that still stand.
-int CountWeaponTargets(const TKSEngine& engine);
+// Level objects that the weapon removes from the way and that still stand; switches
+// only, with switchesOnly.
+int CountWeaponTargets(const TKSEngine& engine, bool switchesOnly = false);
+// A click on the object now would be a strike.
+bool StrikableNow(const TBox& box);
 // The hero is standing, crouching or hanging with no command left to carry out.
 bool HeroAtRest(const TKSMyPlayer& hero);
 // Whether the level is over for the hero, and how.

@@ -122,6 +122,23 @@ TEST_F(AutoplayPlan, ClicksKeepThePilotsGapSkipAMissingObjectAndStayBelowTheHud)
   EXPECT_LT(downs[1].Y, static_cast<int>(StartY - TestHeroHeight / 2));
 }
 
+TEST_F(AutoplayPlan, AStrikeWaitsUntilTheGlowingSwitchShowsItsFirstPattern) {
+  TBox& glowing = AddBox(SpriteKind::WeaponSolid, CollideKind::Switch, StartX + 150.0f, StartY + 20.0f, 40, 56, "Switch");
+  glowing.PatternIndex = 2;
+  TKSPlanRunner runner = Runner({{0, TKSAim::Object, 0.0f, 0.0f, false, "Switch", true}});
+  Play(runner, 12, [&](int f) {
+    if (f == 5) glowing.PatternIndex = 0;
+  });
+  const std::vector<TKSScriptEvent> downs = Downs();
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_EQ(downs[0].Frame, 6);
+  EXPECT_EQ(downs[0].X, static_cast<int>(StartX) + 150);
+  EXPECT_EQ(downs[0].Y, static_cast<int>(StartY) + 20);
+  EXPECT_TRUE(StrikableNow(glowing));
+  glowing.Active = false;  // struck
+  EXPECT_FALSE(StrikableNow(glowing));
+}
+
 TEST_F(AutoplayPlan, TroubleIsWhereTheHeroLastStoodBeforeHeFellOffTheEdge) {
   constexpr int edge = 450;
   Hero->SupportRight = edge;
