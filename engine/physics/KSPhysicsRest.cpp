@@ -120,16 +120,27 @@ void TPhysicsRest::BeginStep(bool On, float Dt, const TPhysicsBodyList& Bodies, 
   FStartBits.resize(n);
   FStartStep.resize(n, 0);
   FStartContacts.assign(n, 0);
+  FLastPlace.resize(n);
+  FCandidate.assign(n, 0);
+  FCandidates = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const TPhysicsBody& b = *bodies[i];
     if (!Movable(b) || Resting(i)) continue;
+    const TPlaceBits place{Bits(b.Position().x), Bits(b.Position().y), Bits(b.Rotation())};
+    const bool stood = place == FLastPlace[i];
+    FLastPlace[i] = place;
+    if (!stood) continue;
+    FCandidate[i] = 1;
+    ++FCandidates;
     FStartBits[i] = BitsOf(b);
     FStartStep[i] = FStep;
   }
-  Arbiters.ForEach([this](TPhysicsArbiter& a) {
+  // Contacts and joints of a moving body are not kept: its island is awake anyway.
+  const auto keeps = [this](const TPhysicsBody& b) { return !Movable(b) || FCandidate[IndexOf(b)] != 0; };
+  Arbiters.ForEach([this, &keeps](TPhysicsArbiter& a) {
     const std::size_t i1 = IndexOf(*a.Body1());
     const std::size_t i2 = IndexOf(*a.Body2());
-    if (Resting(i1) || Resting(i2)) return;
+    if (Resting(i1) || Resting(i2) || !keeps(*a.Body1()) || !keeps(*a.Body2())) return;
     a.FRestContacts = a.FContacts;
     a.FRestNumContacts = a.FNumContacts;
     a.FRestStep = FStep;
@@ -141,7 +152,8 @@ void TPhysicsRest::BeginStep(bool On, float Dt, const TPhysicsBodyList& Bodies, 
   FJointStartStep.resize(joints.size(), 0);
   for (std::size_t k = 0; k < joints.size(); ++k) {
     const TPhysicsJoint& j = *joints[k];
-    if (Resting(*j.Body1()) || Resting(*j.Body2())) continue;
+    if (!j.Body1()->InWorld() || !j.Body2()->InWorld()) continue;
+    if (Resting(*j.Body1()) || Resting(*j.Body2()) || !keeps(*j.Body1()) || !keeps(*j.Body2())) continue;
     FJointStartBits[k] = BitsOf(j);
     FJointStartStep[k] = FStep;
   }
@@ -216,7 +228,8 @@ void TPhysicsRest::AddNeighbour(TIsland& Island, std::uint32_t Body, const TPhys
 
 void TPhysicsRest::EndStep(const TPhysicsBodyList& Bodies, const TPhysicsJointList& Joints,
                            const std::vector<TPhysicsArbiter*>& Solved) {
-  if (!FKept) return;
+  // Only a body that stood still through the last step can rest after this one.
+  if (!FKept || FCandidates == 0) return;
   const std::vector<IPhysicsBody>& bodies = Bodies.Items();
   const std::vector<IPhysicsJoint>& joints = Joints.Items();
   const std::size_t n = bodies.size();

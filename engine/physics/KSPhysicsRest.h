@@ -74,6 +74,12 @@ class TPhysicsRest {
   std::uint32_t FStep = 0;
   bool FKept = false;  // BeginStep kept the state of this step
 
+  // Where each awake body stood at the start of the last step: only a body that has not
+  // moved since is a candidate for rest, so the state of moving bodies is never kept.
+  using TPlaceBits = std::array<std::uint32_t, 3>;
+  std::vector<TPlaceBits> FLastPlace;
+  std::vector<char> FCandidate;
+  int FCandidates = 0;  // in this step
   // State at the start of the step, per body and per joint index.
   std::vector<TBodyBits> FStartBits;
   std::vector<std::uint32_t> FStartStep;
