@@ -20,10 +20,6 @@ namespace {
 TSpriteEngine* Sprites() { return ::Engine->SpriteEngine.get(); }
 
 constexpr std::uint8_t kNormalBlend = 1;
-constexpr int kLabelZ = 55;
-constexpr int kAnnouncementZ = 56;
-constexpr int kBurstZ = 11;
-constexpr int kDimTicks = 60;
 
 // ---- bursts
 
@@ -48,7 +44,7 @@ constexpr TLabelPreset kLives{"life.particle", KSEmitterPreset::Tinted(KSEmitter
                               KSColorPair(KitColor(128, 255, 255), KitColor(122, 201, 201)), true};
 
 void FlyingLabel(const TLabelPreset& preset, TKitPoint from, TKitPoint to, const std::string& text) {
-  SpawnRewardTrail(preset.Dust, preset.Trail, from, to, kLabelZ);
+  SpawnRewardTrail(preset.Dust, preset.Trail, from, to, EffectLabelZ);
   auto* label = new TKSParticleLabel(Sprites());
   SetUpRewardText(*label, text, preset.LabelColors);
   float x = from.X;
@@ -59,7 +55,7 @@ void FlyingLabel(const TLabelPreset& preset, TKitPoint from, TKitPoint to, const
   }
   label->SetX(x);
   label->SetY(y);
-  label->SetZ(kLabelZ);
+  label->SetZ(EffectLabelZ);
 }
 
 // ---- texts across the screen
@@ -76,33 +72,18 @@ void StretchLine(const std::string& text, float y) {
   line->Mode = 0;
   line->SetX(400.0f);
   line->SetY(y);
-  line->SetZ(kAnnouncementZ);
+  line->SetZ(EffectAnnouncementZ);
 }
 
 // A text that holds for delay ticks centred on (400, centreY), then bursts into letters.
 void LetterBomb(const std::string& text, int delay, const TKSColorPair& colors, float centreY, int z) {
   auto* bomb = new TKSParticleLabelBomb(Sprites());
   bomb->BlendingEffect = kNormalBlend;
-  bomb->Delay = delay;
-  bomb->FontIndex = ::Engine->BigFont;
-  bomb->Colors = colors;
-  bomb->LetterHold = 5;
-  bomb->HoldRange = 5;
-  bomb->FadeSpeed = 10;
-  bomb->FadeRange = 15;
-  bomb->Speed = 1.0f;
-  bomb->SpeedRange = 0.5f;
-  bomb->Gravity = 0.05f;
-  bomb->Direction = 63;
-  bomb->DirectionRange = 255;
+  SetUpLetterBomb(*bomb, delay, colors);
   const float width = GuiTextWidth(bomb->FontIndex, text, 1.0f);
   const float height = GuiTextHeight(bomb->FontIndex, text, 1.0f);
   bomb->SetText(static_cast<int>(std::trunc(400.0f - width / 2.0f)),
                 static_cast<int>(std::trunc(centreY - height / 2.0f)), text, z);
-}
-
-void Dim() {
-  if (::Engine->GameScreen) ::Engine->GameScreen->DimFor(kDimTicks);
 }
 
 }  // namespace
@@ -111,9 +92,9 @@ std::string RewardText(int amount, std::string_view word) {
   return "+" + std::to_string(amount) + " " + std::string(word);
 }
 
-void DustBurst(int x, int y) { Burst(KSBurstLook::Debris, static_cast<float>(x), static_cast<float>(y), kBurstZ); }
+void DustBurst(int x, int y) { Burst(KSBurstLook::Debris, static_cast<float>(x), static_cast<float>(y), EffectWorldZ); }
 
-void HitBurst(int x, int y) { Burst(KSBurstLook::StoneHit, static_cast<float>(x), static_cast<float>(y), kBurstZ); }
+void HitBurst(int x, int y) { Burst(KSBurstLook::StoneHit, static_cast<float>(x), static_cast<float>(y), EffectWorldZ); }
 
 void PointsLabel(TKitPoint from, TKitPoint to, const std::string& text) { FlyingLabel(kPoints, from, to, text); }
 
@@ -127,9 +108,9 @@ void ComboPraise(const std::string& praise, const std::string& reward) {
 }
 
 void SpecialItemShow(const std::string& text, int n) {
-  Dim();
-  LetterBomb(text, 60, KSColorPair(KitColor(128, 255, 0), KitColor(0, 128, 0)), 400.0f, kLabelZ);
-  Burst(KSBurstLook::ItemFireworks, 400.0f, 300.0f, kLabelZ);
+  DimForAnnouncement();
+  LetterBomb(text, 60, KSColorPair(KitColor(128, 255, 0), KitColor(0, 128, 0)), 400.0f, EffectLabelZ);
+  Burst(KSBurstLook::ItemFireworks, 400.0f, 300.0f, EffectLabelZ);
   auto* picture = new TKSParticleSpring(Sprites());
   picture->SetImage("special_item" + std::to_string(n) + ".level");
   picture->Hold = 60;
@@ -140,14 +121,14 @@ void SpecialItemShow(const std::string& text, int n) {
   picture->Rise = 0.2f;
   picture->SetX(400.0f);
   picture->SetY(300.0f);
-  picture->SetZ(kLabelZ);
+  picture->SetZ(EffectLabelZ);
 }
 
 void AllItemsShow(const std::string& title, const std::string& reward, const TKSColorPair& colors) {
-  Dim();
-  LetterBomb(title, 80, colors, 310.0f, kAnnouncementZ);
-  LetterBomb(reward, 80, colors, 340.0f, kAnnouncementZ);
-  Burst(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, kAnnouncementZ);
+  DimForAnnouncement();
+  LetterBomb(title, 80, colors, 310.0f, EffectAnnouncementZ);
+  LetterBomb(reward, 80, colors, 340.0f, EffectAnnouncementZ);
+  Burst(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, EffectAnnouncementZ);
 }
 
 }  // namespace ksbonus

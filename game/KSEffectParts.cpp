@@ -4,8 +4,20 @@
 #include <cmath>
 
 #include "KSEngine.h"
+#include "KSGameScreen.h"
 #include "particles/KSParticleLabel.h"
+#include "particles/KSParticleLabelBomb.h"
 #include "particles/KSParticlePathdust.h"
+
+namespace {
+
+constexpr int kAnnouncementDimTicks = 60;
+
+}  // namespace
+
+void DimForAnnouncement() {
+  if (::Engine->GameScreen) ::Engine->GameScreen->DimFor(kAnnouncementDimTicks);
+}
 
 void SpawnRewardTrail(const char* image, const TKSParticleEmitterSettings& spread, TKitPoint from, TKitPoint to,
                       int z) {
@@ -36,4 +48,19 @@ void SetUpRewardText(TKSParticleLabel& label, const std::string& text, const TKS
   label.Gravity = 0.01f;
   label.FontIndex = ::Engine->BigFont;
   label.Colors = colors;
+}
+
+void SetUpLetterBomb(TKSParticleLabelBomb& bomb, int delay, const TKSColorPair& colors) {
+  bomb.Delay = delay;
+  bomb.FontIndex = ::Engine->BigFont;
+  bomb.Colors = colors;
+  bomb.LetterHold = 5;
+  bomb.HoldRange = 5;
+  bomb.FadeSpeed = 10;
+  bomb.FadeRange = 15;
+  bomb.Speed = 1.0f;
+  bomb.SpeedRange = 0.5f;
+  bomb.Gravity = 0.05f;
+  bomb.Direction = 63;
+  bomb.DirectionRange = 255;
 }

@@ -11,6 +11,7 @@
 #include "particles/KSParticleFireworks.h"
 
 class TKSParticleLabel;
+class TKSParticleLabelBomb;
 
 namespace KSBurstLook {
 
@@ -43,9 +44,21 @@ inline constexpr TKSBurstLook EndFirework{
 
 }  // namespace KSBurstLook
 
+// Where the effects are drawn: the flying reward texts, the announcements over them, and
+// the bursts among the level's objects.
+inline constexpr int EffectLabelZ = 55;
+inline constexpr int EffectAnnouncementZ = 56;
+inline constexpr int EffectWorldZ = 11;
+
+// The screen dims behind an announcement for a second.
+void DimForAnnouncement();
+
 // Glitter of image with that spread flying from `from` to `to` (screen pixels) at Z z,
 // along a curve bowed through a random point between the two heights.
 void SpawnRewardTrail(const char* image, const TKSParticleEmitterSettings& spread, TKitPoint from, TKitPoint to,
                       int z);
 // Sets a label up as a reward's text: it rises slowly in those colours, holds, fades.
 void SetUpRewardText(TKSParticleLabel& label, const std::string& text, const TKSColorPair& colors);
+// Sets up an announcement's text that holds for delay ticks in those colours, then
+// bursts into letters flying apart.
+void SetUpLetterBomb(TKSParticleLabelBomb& bomb, int delay, const TKSColorPair& colors);

@@ -14,10 +14,6 @@
 namespace {
 
 constexpr std::uint8_t kBlendNormal = 1;
-constexpr int kLabelZ = 55;
-constexpr int kAnnouncementZ = 56;
-constexpr int kWorldEffectZ = 11;
-constexpr int kDimTicks = 60;
 
 TSprite* Sprites() { return ::Engine->SpriteEngine.get(); }
 
@@ -41,14 +37,14 @@ constexpr TLabelLook kLifeLook{"life.particle", Tinted(RewardTrail, 50, 50, 255,
                                KitColor(128, 255, 255), KitColor(122, 201, 201)};
 
 void SpawnFlyingLabel(const TLabelLook& look, TKitPoint from, TKitPoint to, const std::string& text) {
-  SpawnRewardTrail(look.Image, look.Trail, from, to, kLabelZ);
+  SpawnRewardTrail(look.Image, look.Trail, from, to, EffectLabelZ);
   auto* label = new TKSCameraParticleLabel(Sprites());
   SetUpRewardText(*label, text, KSColorPair(look.Top, look.Bottom));
   label->WorldX = from.X + label->CameraX();
   label->WorldY = from.Y + label->CameraY();
   label->SetX(from.X);
   label->SetY(from.Y);
-  label->SetZ(kLabelZ);
+  label->SetZ(EffectLabelZ);
 }
 
 // ---- announcements
@@ -59,29 +55,14 @@ void Firework(const TKSBurstLook& look, float x, float y, int z) {
 
 void TextBomb(const std::string& text, int y, int delay, TKitColor top, TKitColor bottom, int z) {
   auto* bomb = new TKSParticleLabelBomb(Sprites());
-  bomb->Delay = delay;
-  bomb->FontIndex = ::Engine->BigFont;
-  bomb->Colors = KSColorPair(top, bottom);
-  bomb->LetterHold = 5;
-  bomb->FadeSpeed = 10;
-  bomb->Speed = 1.0f;
-  bomb->Gravity = 0.05f;
-  bomb->Direction = 63;
-  bomb->HoldRange = 5;
-  bomb->FadeRange = 15;
-  bomb->SpeedRange = 0.5f;
-  bomb->DirectionRange = 255;
+  SetUpLetterBomb(*bomb, delay, KSColorPair(top, bottom));
   bomb->SetText(400, y, text, z);
-}
-
-void Dim() {
-  if (::Engine->GameScreen) ::Engine->GameScreen->DimFor(kDimTicks);
 }
 
 // ---- world bursts and emitters
 
 void WorldBurst(const TKSBurstLook& look, float x, float y) {
-  SpawnBurst<TKSCameraParticleFireworks>(Sprites(), look, x, y, static_cast<float>(kWorldEffectZ));
+  SpawnBurst<TKSCameraParticleFireworks>(Sprites(), look, x, y, static_cast<float>(EffectWorldZ));
 }
 
 struct TStarLook {
@@ -126,7 +107,7 @@ void WorldStars(const TStarLook& look, float x, float y, std::uint8_t blend) {
   stars->Direction = look.Direction;
   stars->DirectionRange = look.DirectionRange;
   stars->EmitChance = look.EmitChance;
-  PlaceInWorld(*stars, x, y, kWorldEffectZ);
+  PlaceInWorld(*stars, x, y, EffectWorldZ);
 }
 
 }  // namespace
@@ -145,23 +126,23 @@ void SpawnLifeLabel(TKitPoint from, TKitPoint to, const std::string& text) {
 }
 
 void ShowSpecialItem(const std::string& text, int n) {
-  Dim();
-  TextBomb(text, 400, 60, KitColor(128, 255, 0), KitColor(0, 128, 0), kLabelZ);
-  Firework(KSBurstLook::ItemFireworks, 400.0f, 300.0f, kLabelZ);
+  DimForAnnouncement();
+  TextBomb(text, 400, 60, KitColor(128, 255, 0), KitColor(0, 128, 0), EffectLabelZ);
+  Firework(KSBurstLook::ItemFireworks, 400.0f, 300.0f, EffectLabelZ);
   auto* spring = new TKSParticleSpring(Sprites());
   spring->SetImage("special_item" + std::to_string(n) + ".level");
   spring->SetX(400.0f);
   spring->SetY(300.0f);
-  spring->SetZ(kLabelZ);
+  spring->SetZ(EffectLabelZ);
 }
 
 void ShowPraise(const std::string& title, const std::string& line) {
-  Dim();
+  DimForAnnouncement();
   constexpr TKitColor kTop = KitColor(255, 255, 192);
   constexpr TKitColor kBottom = KitColor(223, 223, 160);
-  TextBomb(title, 310, 80, kTop, kBottom, kAnnouncementZ);
-  TextBomb(line, 340, 80, kTop, kBottom, kAnnouncementZ);
-  Firework(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, kAnnouncementZ);
+  TextBomb(title, 310, 80, kTop, kBottom, EffectAnnouncementZ);
+  TextBomb(line, 340, 80, kTop, kBottom, EffectAnnouncementZ);
+  Firework(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, EffectAnnouncementZ);
 }
 
 void SpawnHorseshoeSpring(const std::string& image, float x, float y) {
@@ -173,7 +154,7 @@ void SpawnHorseshoeSpring(const std::string& image, float x, float y) {
   spring->Speed = 0.2f;
   spring->Direction = 192;
   spring->Rise = 0.1f;
-  PlaceInWorld(*spring, x, y, kWorldEffectZ);
+  PlaceInWorld(*spring, x, y, EffectWorldZ);
 }
 
 void SpawnEnemyHit(float x, float y) { WorldBurst(KSBurstLook::WeaponHit, x, y); }
