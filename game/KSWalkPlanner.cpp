@@ -504,6 +504,13 @@ void TKSWalkPlanner::SearchCrouched(TSearch& s) {
 void TKSWalkPlanner::SearchStanding(TSearch& s) {
   const TKSMyPlayer& hero = s.Hero;
   const float x0 = s.X0;
+  const TKSCameraSprite* horse = FindHorse();
+  const bool horseNear = s.OnFoot && horse != nullptr && horse->Visible && std::fabs(horse->WorldX - x0) < HorseReach;
+  // A level begun on horseback goes on on horseback: the rider got off to strike.
+  if (FStartedMounted && horseNear) {
+    const auto mounted = [](const TKSProbeReport& r) { return r.End == TKSPlanEnd::Rest && r.Damage == 0 && !r.OnFoot; };
+    if (s.Attempt(Ride(), mounted)) return;
+  }
   // Walking on when it is safe is the common case: a clean walk is taken at once; one
   // that comes to grief is cut short before the trouble.
   const float far = std::max(FarWalk, s.Nearest);
@@ -558,10 +565,7 @@ void TKSWalkPlanner::SearchStanding(TSearch& s) {
   for (int n : {30, 60, 120, 200}) {
     if (s.Attempt(WaitWalk(n, std::max(160.0f, s.Nearest), s.Speed))) return;
   }
-  if (const TKSCameraSprite* horse = FindHorse(); s.OnFoot && horse != nullptr && horse->Visible &&
-                                                  std::fabs(horse->WorldX - x0) < HorseReach) {
-    if (s.Attempt(Ride())) return;
-  }
+  if (horseNear && !FStartedMounted && s.Attempt(Ride())) return;
   for (float d : {60.0f, 150.0f}) {
     if (s.Attempt(Walk(-std::max(d, s.Nearest), s.Speed))) return;
   }
