@@ -138,6 +138,7 @@ void TPhysicsArbiterList::Add(IPhysicsArbiter Arbiter) {
   head = std::move(Arbiter);
   MarkOccupied(bucket, true);
   ++FCount;
+  ++FChanges;
 }
 
 namespace {
@@ -187,6 +188,7 @@ void TPhysicsArbiterList::Unlink(int Bucket, IPhysicsArbiter* Link, const IPhysi
   IPhysicsArbiter found = std::move(*Link);
   *Link = std::move(found->FNext);
   --FCount;
+  ++FChanges;
   if (!FBuckets[static_cast<std::size_t>(Bucket)]) MarkOccupied(Bucket, false);
   // An iteration standing on the removed arbiter goes on from its predecessor, or from
   // the start of the same bucket.
@@ -263,5 +265,6 @@ void TPhysicsArbiterList::Clear() {
   }
   FOccupied.fill(0);
   FCount = 0;
+  ++FChanges;
   FCursorIndex = -1;
 }

@@ -73,6 +73,8 @@ class TPhysicsArbiterList {
   static int BucketOfKeys(std::uint32_t X, std::uint32_t Y) { return static_cast<int>(((X + Y) >> 4) & 0x3FFFu); }
 
   int Count() const { return FCount; }
+  // Counts every addition and removal, so that a change made from outside a step shows.
+  std::uint64_t Changes() const { return FChanges; }
   // No duplicate check: the pair pass adds only after Find failed.
   void Add(IPhysicsArbiter Arbiter);
   void Clear();
@@ -125,6 +127,7 @@ class TPhysicsArbiterList {
   // One bit per bucket whose chain is not empty, so iteration skips empty buckets.
   std::array<std::uint64_t, WordCount> FOccupied{};
   int FCount = 0;
+  std::uint64_t FChanges = 0;
   int FCursorIndex = -1;
   IPhysicsArbiter FCursorCurrent;
 };

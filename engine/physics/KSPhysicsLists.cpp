@@ -13,6 +13,7 @@ bool TPhysicsBodyList::MarkRemoved(int Index) {
   TPhysicsBody& body = *Get(Index);
   if (body.FRemoved) return false;
   body.FRemoved = true;
+  ++FChanges;
   return true;
 }
 
@@ -23,9 +24,11 @@ void TPhysicsBodyList::Clear() {
   }
   FItems.clear();
   FLastSerial = 0;
+  ++FChanges;
 }
 
 int TPhysicsJointList::Add(IPhysicsJoint Item) {
   if (!Item) throw std::invalid_argument("Physics joint list: cannot add an empty joint handle");
+  ++FChanges;
   return Append(std::move(Item));
 }

@@ -48,15 +48,26 @@ class TPhysicsBodyList : public TPhysicsHandleList<IPhysicsBody> {
   // for an index the list does not hold.
   bool MarkRemoved(int Index);
   void Clear();
+  // Counts removals and clears (bodies only ever join at the end otherwise).
+  std::uint64_t Changes() const { return FChanges; }
 
  private:
   std::uint32_t FLastSerial = 0;
+  std::uint64_t FChanges = 0;
 };
 
 class TPhysicsJointList : public TPhysicsHandleList<IPhysicsJoint> {
  public:
   int Add(IPhysicsJoint Item);
-  void Clear() { FItems.clear(); }
+  void Clear() {
+    FItems.clear();
+    ++FChanges;
+  }
+  // Counts additions and clears.
+  std::uint64_t Changes() const { return FChanges; }
+
+ private:
+  std::uint64_t FChanges = 0;
 };
 
 using IPhysicsBodyList = std::shared_ptr<TPhysicsBodyList>;

@@ -105,7 +105,9 @@ void TPhysicsRest::BeginStep(bool On, float Dt, const TPhysicsBodyList& Bodies, 
   const std::vector<IPhysicsBody>& bodies = Bodies.Items();
   const std::size_t n = bodies.size();
   // A step of another length, or none, is another step: nothing is known to rest in it.
-  if (!On || !(Dt > 0.0f) || Bits(Dt) != FDtBits || n < FIslandOf.size()) WakeAll();
+  const bool listsChanged = Arbiters.Changes() != FSeenArbiterChanges || Bodies.Changes() != FSeenBodyChanges ||
+                            Joints.Changes() != FSeenJointChanges;
+  if (!On || !(Dt > 0.0f) || Bits(Dt) != FDtBits || n < FIslandOf.size() || listsChanged) WakeAll();
   FDtBits = Bits(Dt);
   FIslandOf.resize(n, -1);
   ++FStep;
@@ -227,7 +229,10 @@ void TPhysicsRest::AddNeighbour(TIsland& Island, std::uint32_t Body, const TPhys
 }
 
 void TPhysicsRest::EndStep(const TPhysicsBodyList& Bodies, const TPhysicsJointList& Joints,
-                           const std::vector<TPhysicsArbiter*>& Solved) {
+                           const TPhysicsArbiterList& Arbiters, const std::vector<TPhysicsArbiter*>& Solved) {
+  FSeenArbiterChanges = Arbiters.Changes();
+  FSeenBodyChanges = Bodies.Changes();
+  FSeenJointChanges = Joints.Changes();
   // Only a body that stood still through the last step can rest after this one.
   if (!FKept || FCandidates == 0) return;
   const std::vector<IPhysicsBody>& bodies = Bodies.Items();

@@ -38,7 +38,7 @@ class TPhysicsRest {
   // End of a step: the islands whose state the step left as it was fall asleep.
   // Solved holds the arbiters the step solved, in its order.
   void EndStep(const TPhysicsBodyList& Bodies, const TPhysicsJointList& Joints,
-               const std::vector<TPhysicsArbiter*>& Solved);
+               const TPhysicsArbiterList& Arbiters, const std::vector<TPhysicsArbiter*>& Solved);
 
   using TBodyBits = std::array<std::uint32_t, 14>;
   using TJointBits = std::array<std::uint32_t, 20>;
@@ -70,6 +70,11 @@ class TPhysicsRest {
   std::vector<int> FIslandOf;  // per body index: its resting island, or -1
   int FRestingBodies = 0;
   std::uint32_t FDtBits = 0;
+  // The lists' change counts at the end of the last step: a list changed from outside
+  // since (an arbiter table cleared, a body list emptied) wakes every island.
+  std::uint64_t FSeenArbiterChanges = 0;
+  std::uint64_t FSeenBodyChanges = 0;
+  std::uint64_t FSeenJointChanges = 0;
   // Serial of the current step; state kept at its start carries it.
   std::uint32_t FStep = 0;
   bool FKept = false;  // BeginStep kept the state of this step

@@ -169,5 +169,5 @@ void TPhysicsWorld::Step(float Dt) {
     b.SetForce({0.0f, 0.0f});
     b.SetTorque(0.0f);
   }
-  FRest.EndStep(*FBodies, *FJoints, FSolved);
+  FRest.EndStep(*FBodies, *FJoints, *FArbiters, FSolved);
 }

@@ -2,6 +2,7 @@
 // and one that steps everything are driven alike, through settling, pushes, new bodies,
 // moved floors, forces, removals, joints and odd step lengths, and compared bit for bit
 // after every step: bodies, arbiters in solving order with their contacts, and joints.
+// The arbiter table is even emptied from outside once.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -84,6 +85,8 @@ void Disturb(TScene& s, int step) {
       break;
     }
     case 950: s.Bodies[n - 2]->SetFriction(0.9f); break;
+    // Every contact forgotten from outside the step: the islands must step again.
+    case 1000: s.World->Arbiters()->Clear(); break;
     default: break;
   }
 }
