@@ -1,5 +1,7 @@
 #include "KSRunOptions.h"
 
+#include "KSQuote.h"
+
 #include <charconv>
 #include <limits>
 
@@ -36,6 +38,13 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
       out = args[++i];
       return true;
     };
+    // An empty name would quietly mean the default folder, or no file at all.
+    auto name = [&](std::string& out, const char* what) {
+      if (!value(out)) return false;
+      if (!out.empty()) return true;
+      result.Error = arg + " needs " + what + ", not an empty argument";
+      return false;
+    };
     std::string v;
     if (arg == "--help" || arg == "-h") {
       o.ShowHelp = true;
@@ -50,7 +59,7 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
     } else if (arg == "--frames") {
       if (!value(v)) break;
       if (!ParseNumber(v, o.Frames) || o.Frames < 0) {
-        result.Error = "--frames needs a whole number of frames, not '" + v + "'";
+        result.Error = "--frames needs a whole number of frames, not " + QuoteForMessage(v);
         break;
       }
     } else if (arg == "--seed") {
@@ -58,23 +67,23 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
       std::uint32_t seed = 0;
       if (!ParseNumber(v, seed)) {
         result.Error = "--seed needs a whole number from 0 to " +
-                       std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", not '" + v + "'";
+                       std::to_string(std::numeric_limits<std::uint32_t>::max()) + ", not " + QuoteForMessage(v);
         break;
       }
       o.Seed = seed;
     } else if (arg == "--data-dir") {
-      if (!value(o.DataDir)) break;
+      if (!name(o.DataDir, "a folder")) break;
     } else if (arg == "--save-dir") {
-      if (!value(o.SaveDir)) break;
+      if (!name(o.SaveDir, "a folder")) break;
     } else if (arg == "--script") {
-      if (!value(o.ScriptFile)) break;
+      if (!name(o.ScriptFile, "a file name")) break;
     } else if (arg == "--record") {
-      if (!value(o.RecordFile)) break;
+      if (!name(o.RecordFile, "a file name")) break;
     } else if (arg == "--step") {
       if (!value(v)) break;
       if (!ParseNumber(v, o.Step) || o.Step < FirstStep || o.Step > LastStep) {
         result.Error = "--step needs a step from " + std::to_string(FirstStep) + " to " + std::to_string(LastStep) +
-                       ", not '" + v + "'";
+                       ", not " + QuoteForMessage(v);
         break;
       }
     } else if (arg == "--on-foot" || arg == "--mounted") {
@@ -90,12 +99,12 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
       if (!value(v)) break;
       TKSFrameFile ff;
       if (!ParseFrameFile(v, ff)) {
-        result.Error = arg + " needs FILE@FRAME, not '" + v + "'";
+        result.Error = arg + " needs FILE@FRAME, not " + QuoteForMessage(v);
         break;
       }
       (arg == "--dump" ? o.Dumps : o.Screenshots).push_back(ff);
     } else {
-      result.Error = "unknown argument '" + arg + "'";
+      result.Error = "unknown argument " + QuoteForMessage(arg);
       break;
     }
   }

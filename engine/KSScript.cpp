@@ -1,5 +1,7 @@
 #include "KSScript.h"
 
+#include "KSQuote.h"
+
 #include <cctype>
 
 #include <algorithm>
@@ -9,7 +11,8 @@
 
 namespace {
 
-bool ToInt(const std::string& s, std::int64_t& out) {
+template <typename T>
+bool ToNumber(const std::string& s, T& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size() && !s.empty();
 }
@@ -27,7 +30,7 @@ std::vector<TKSScriptEvent> ParseScript(const std::string& text) {
   std::vector<TKSScriptEvent> events;
   std::istringstream in(text);
   std::string raw;
-  int lineNo = 0;
+  std::int64_t lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
     auto fail = [&](const std::string& why) {
@@ -39,14 +42,23 @@ std::vector<TKSScriptEvent> ParseScript(const std::string& text) {
     std::string frameText, action;
     words >> frameText >> action;
     TKSScriptEvent e;
-    if (!ToInt(frameText, e.Frame) || e.Frame < 0) fail("a frame number comes first, not '" + frameText + "'");
+    // A number too long for a frame is still a number: say which rule it breaks.
+    const bool digits = !frameText.empty() && frameText.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) fail("a frame number comes first, not " + QuoteForMessage(frameText));
+    if (!ToNumber(frameText, e.Frame) || e.Frame > MaxScriptFrame) {
+      fail("frame " + QuoteForMessage(frameText) + " is beyond the last frame a script can name (" +
+           std::to_string(MaxScriptFrame) + ")");
+    }
+    // A word left over is a mistake of the writer, not something to drop unseen.
+    auto end = [&] {
+      std::string extra;
+      if (words >> extra) fail("unexpected " + QuoteForMessage(extra) + " after " + action);
+    };
     auto point = [&] {
       std::string xs, ys;
-      std::int64_t x = 0, y = 0;
       words >> xs >> ys;
-      if (!ToInt(xs, x) || !ToInt(ys, y)) fail(action + " needs X and Y");
-      e.X = static_cast<int>(x);
-      e.Y = static_cast<int>(y);
+      if (!ToNumber(xs, e.X) || !ToNumber(ys, e.Y)) fail(action + " needs X and Y, whole numbers of pixels");
+      end();
     };
     // The rest of the line: SDL names some keys with two words ("Left Ctrl").
     auto rest = [&] {
@@ -56,10 +68,12 @@ std::vector<TKSScriptEvent> ParseScript(const std::string& text) {
       if (name.empty()) fail(action + " needs a key name");
       e.Argument = name;
     };
+    if (action.empty()) fail("an action follows the frame number");
     if (action == "move") {
       point();
       events.push_back(e);
     } else if (action == "down" || action == "up") {
+      end();
       e.Action = action == "down" ? TKSScriptAction::Down : TKSScriptAction::Up;
       events.push_back(e);
     } else if (action == "click") {
@@ -87,7 +101,7 @@ std::vector<TKSScriptEvent> ParseScript(const std::string& text) {
       if (e.Argument.empty()) fail("text needs the characters to type");
       events.push_back(e);
     } else {
-      fail("unknown action '" + action + "'");
+      fail("unknown action " + QuoteForMessage(action));
     }
   }
   std::stable_sort(events.begin(), events.end(),

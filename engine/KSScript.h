@@ -19,6 +19,10 @@ struct TKSScriptEvent {
   std::string Argument;  // key name or typed text
 };
 
+// The last frame a line may name: a year and more of play, and "click" and "key" can
+// still add the frame after it.
+inline constexpr std::int64_t MaxScriptFrame = 2147483647;
+
 // Parses a script; "click" and "key" expand into their press and release events.
 // Throws std::runtime_error naming the line of the first bad action.
 std::vector<TKSScriptEvent> ParseScript(const std::string& text);

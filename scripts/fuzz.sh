@@ -5,14 +5,14 @@
 # timeout or failed check makes the script fail, printing the log and keeping the input
 # in the work folder.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     no TARGET: every fuzz_* target
-#   env: SENTINEL_FUZZ_BUILD (build folder, default build-fuzz), JOBS (default 6)
+#   env: SENTINEL_FUZZ_BUILD (build folder, default build-fuzz), JOBS (default 4)
 set -euo pipefail
 
 seconds=${1:-15}
 [ $# -gt 0 ] && shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SENTINEL_FUZZ_BUILD:-$root/build-fuzz}
-export JOBS=${JOBS:-6}
+export JOBS=${JOBS:-4}
 
 if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang not found, fuzzing skipped"

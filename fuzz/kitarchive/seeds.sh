@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 out=$2
-cmake --build "$build" -j"${JOBS:-6}" --target ksdb >/dev/null
+cmake --build "$build" -j"${JOBS:-4}" --target ksdb >/dev/null
 ksdb=$build/tools/ksdb
 [ -d "$ksdb" ] && ksdb=$ksdb/ksdb
 mkdir -p "$out/fuzz_kitarchive" "$out/fuzz_kitxml" "$out/fuzz_kitimage"

@@ -5,7 +5,7 @@
 set -euo pipefail
 build=$1
 out=$2/fuzz_profiles_load
-cmake --build "$build" -j"${JOBS:-6}" --target kspack >/dev/null
+cmake --build "$build" -j"${JOBS:-4}" --target kspack >/dev/null
 kspack=$build/tools/kspack
 [ -d "$kspack" ] && kspack=$kspack/kspack
 mkdir -p "$out"

@@ -6,7 +6,7 @@ set -euo pipefail
 build=$1
 out=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
-cmake --build "$build" -j"${JOBS:-6}" --target kspack >/dev/null
+cmake --build "$build" -j"${JOBS:-4}" --target kspack >/dev/null
 
 kspack=$build/tools/kspack
 [ -d "$kspack" ] && kspack=$kspack/kspack

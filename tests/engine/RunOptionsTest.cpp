@@ -23,14 +23,41 @@ TEST(RunOptions, ReadsEveryFlag) {
   EXPECT_EQ(o.RecordFile, "out.txt");
 }
 
-TEST(RunOptions, RefusesBadArguments) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--frames"},           {"--frames", "ten"},     {"--frames", "-1"}, {"--seed", "x"},
-      {"--seed", "99999999999"}, {"--screenshot", "a.png"}, {"--dump", "@3"},  {"--bogus"},
-      {"--screenshot", "a.png@"},
+TEST(RunOptions, RefusesBadArgumentsNamingFlagAndValue) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'"},
+      {{"--frames", "-1"}, "not '-1'"},
+      {{"--frames", "99999999999999999999"}, "not '99999999999999999999'"},
+      {{"--frames", "12 "}, "not '12 '"},
+      {{"--seed", "x"}, "--seed needs a whole number from 0 to 4294967295"},
+      {{"--seed", "99999999999"}, "not '99999999999'"},
+      {{"--seed", "-1"}, "not '-1'"},
+      {{"--screenshot", "a.png"}, "--screenshot needs FILE@FRAME, not 'a.png'"},
+      {{"--screenshot", "x@"}, "not 'x@'"},
+      {{"--screenshot", "x@-4"}, "not 'x@-4'"},
+      {{"--dump", "@3"}, "--dump needs FILE@FRAME"},
+      {{"--dump", "d@99999999999999999999"}, "--dump needs FILE@FRAME"},
+      {{"--step", "0"}, "--step needs a step from 1 to 98, not '0'"},
+      {{"--step", "99"}, "not '99'"},
+      {{"--step", "4294967297"}, "not '4294967297'"},
+      {{"--bogus"}, "unknown argument '--bogus'"},
+      // Control bytes of a value are shown escaped: the message stays one plain line.
+      {{"--frames", "1\n2"}, "not '1\\n2'"},
+      {{"--bogus\x1b[2J"}, "unknown argument '--bogus\\x1b[2J'"},
+      {{""}, "unknown argument ''"},
+      {{"--on-foot", "--mounted", "--step", "3"}, "exclude each other"},
+      {{"--on-foot"}, "--on-foot needs --step"},
+      {{"--autoplay"}, "--autoplay needs --step"},
+      // An empty name would quietly mean the player's own save folder, or no file.
+      {{"--save-dir", ""}, "--save-dir needs a folder, not an empty argument"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--script", ""}, "--script needs a file name"},
+      {{"--record", ""}, "--record needs a file name"},
   };
-  for (const auto& args : bad) {
-    EXPECT_NE(ParseRunOptions(args).Error, "") << args[0] << (args.size() > 1 ? " " + args[1] : "");
+  for (const auto& [args, expected] : bad) {
+    const std::string error = ParseRunOptions(args).Error;
+    EXPECT_NE(error.find(expected), std::string::npos) << args[0] << " gave: " << error;
   }
 }
 

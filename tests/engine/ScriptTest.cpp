@@ -45,6 +45,20 @@ TEST(Script, NamesTheBadLine) {
       {"1 move 3\n", "line 1"},       {"1 move 1 2\nx move 1 2\n", "line 2"},
       {"5 jump\n", "unknown action"}, {"5 key\n", "key name"},
       {"-3 down\n", "frame number"},  {"4 text\n", "characters"},
+      // A frame past the last is refused, not wrapped round by the click's release.
+      {"99999999999999 down\n", "line 1: frame '99999999999999' is beyond the last frame"},
+      {"9223372036854775807 click 1 1\n", "beyond the last frame"},
+      {"99999999999999999999999 up\n", "beyond the last frame"},
+      {"2147483648 key a\n", "beyond the last frame"},
+      {"1 move 4294967396 5\n", "move needs X and Y"},
+      {"1 click 5 -2147483649\n", "click needs X and Y"},
+      {"7\n", "line 1: an action follows"},
+      // Words after a whole action are a typo, not something to drop.
+      {"1 down\n2 move 1 2 3\n", "line 2: unexpected '3' after move"},
+      {"1 up now\n", "unexpected 'now' after up"},
+      {"1 up \x1b[31m\n", "unexpected '\\x1b[31m' after up"},
+      {"1 click 4 5 # press\n", "unexpected '#' after click"},
+      {std::string(5000, 'x') + " up\n", "frame number comes first, not '" + std::string(40, 'x') + "...'"},
   };
   for (const auto& [text, expected] : cases) {
     try {
@@ -54,6 +68,14 @@ TEST(Script, NamesTheBadLine) {
       EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(Script, TheLastFrameStillGetsItsRelease) {
+  const auto events = ParseScript("2147483647 click 3 4\n2147483647 key Return\n");
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events.back().Frame, MaxScriptFrame + 1);
+  EXPECT_EQ(events.back().Action, TKSScriptAction::KeyUp);
+  EXPECT_EQ(ParseScript("0 move -2147483648 2147483647\n").front().X, -2147483648);
 }
 
 TEST(Script, RecordedEventsReadBackTheSame) {

@@ -117,3 +117,29 @@ TEST(BadStart, ADamagedPictureRecordEndsWithAMessageNamingTheRecordAndTheArchive
   EXPECT_NE(result.Stderr.find("Reinstall"), std::string::npos) << result.Stderr;
   EXPECT_FALSE(fs::exists(run.Screenshot("after_damage"))) << "the game ran on after the fault";
 }
+
+TEST(BadStart, ABadInputScriptEndsNamingItsLineAndSavesNothing) {
+  const fs::path folder = FreshFolder("bad-script");
+  TGameRun run(folder);
+  run.Frames(30).DumpAt(1).Script({"# fine so far", "10 move 400 300", "12 click 400 300 twice"});
+  const TChildResult result = run.Run();
+  EXPECT_EQ(result.ExitStatus, 1) << result.Stderr;
+  EXPECT_NE(result.Stderr.find("script line 3: unexpected 'twice' after click"), std::string::npos) << result.Stderr;
+  EXPECT_TRUE(Names(run.SaveDir()).empty()) << "something was saved";
+  EXPECT_FALSE(run.Dump(1).has_value()) << "the game ran without its script";
+}
+
+TEST(BadStart, BadFlagsEndWithUsageStatusAndTheReason) {
+  const fs::path folder = FreshFolder("bad-flags");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--frames", "-1"}, "--frames needs a whole number of frames, not '-1'"},
+      {{"--step", "0"}, "--step needs a step from 1 to 98"},
+      {{"--screenshot", "x@"}, "--screenshot needs FILE@FRAME"},
+      {{"--save-dir", ""}, "--save-dir needs a folder"},
+  };
+  for (const auto& [args, expected] : cases) {
+    const TChildResult result = RunProgram(GameExecutable(), args, folder);
+    EXPECT_EQ(result.ExitStatus, 2) << args[0];
+    EXPECT_NE(result.Stderr.find("sentinel: " + expected), std::string::npos) << result.Stderr;
+  }
+}
