@@ -169,6 +169,16 @@ TEST_F(LevelcTest, RefusesUnsoundSourcesNamingFileAndObject) {
        "level", "names beginning with Game or Gui"},
       {"unknown kind", kValid + R"(<object id="7" type="dragon" x="10" y="10"><point/></object>)", "level",
        "object 7 (layer play): unknown type \"dragon\""},
+      // What the game's level reader refuses is refused here, naming the object.
+      {"joint of two immovable crates", kValid + R"(<object id="9" gid="3" x="0" y="100" width="40" height="40"/>
+         <object id="10" gid="3" x="50" y="100" width="40" height="40"/>
+         <object id="8" type="joint" x="0" y="0"><properties>
+         <property name="Box1" type="object" value="9"/><property name="Box2" type="object" value="10"/>
+         </properties><point/></object>)",
+       "level", "object 8 (layer play): the game would refuse the level: [Joint0] joins two immovable objects"},
+      {"Z beyond the game's bounds", kValid + R"(<object id="7" gid="1" x="600" y="4600" width="100" height="128">
+         <properties><property name="Z" type="int" value="20000"/></properties></object>)",
+       "level", "object 7 (layer play): the game would refuse the level: [Box3] Z 20000 is outside -10000..10000"},
       {"wrong world size", kValid, "level", "a level's world is 6400 x 4800"},
       {"unknown map kind", kValid, "maze", "map property Kind must be level, bonus or catapult"},
   };

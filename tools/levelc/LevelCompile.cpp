@@ -6,9 +6,11 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "game/KSLevelFile.h"
 #include "game/KSLevelTypes.h"
 #include "kit/KitArchive.h"
 #include "streams/KSPackedStreams.h"
@@ -131,6 +133,7 @@ class TCompiler {
     for (std::size_t i = 0; i < boxes_.size(); ++i) WriteBox(static_cast<int>(i), boxes_[i]);
     WriteJoints();
     WriteLinks();
+    CheckWithGameReader();
     result_.Objects = static_cast<int>(boxes_.size());
     return std::move(result_);
   }
@@ -142,6 +145,45 @@ class TCompiler {
   }
 
   bool Stage() const { return result_.Kind == TLevelKind::Catapult; }
+
+  // The game's own level reader has the last word: a level it would refuse (a Mass or a Z
+  // beyond its bounds, a joint of two immovable objects) is refused here, naming the
+  // object its section was written from.
+  void CheckWithGameReader() const {
+    try {
+      ParseLevelText(result_.Ini.ToText(), source_.FileName,
+                     Stage() ? TLevelRules::CatapultStage : TLevelRules::Platform);
+    } catch (const ELevelFile& error) {
+      std::string what = error.what();
+      if (const std::string prefix = source_.FileName + ": "; what.starts_with(prefix)) what.erase(0, prefix.size());
+      const TLevelObject* object = ObjectOfSection(what);
+      Fail((object ? object->Describe() + ": " : std::string()) + "the game would refuse the level: " + what);
+    }
+  }
+
+  // The source object of "[Box3] ...", "[Joint0] ..." or "[JointEx1] ...".
+  const TLevelObject* ObjectOfSection(const std::string& message) const {
+    const auto index = [&](const std::string& section) -> std::optional<std::size_t> {
+      const std::string head = "[" + section;
+      if (!message.starts_with(head)) return std::nullopt;
+      std::size_t value = 0;
+      const char* first = message.data() + head.size();
+      const char* last = message.data() + message.size();
+      const auto [end, error] = std::from_chars(first, last, value);
+      if (error != std::errc() || end == first || end == last || *end != ']') return std::nullopt;
+      return value;
+    };
+    if (const auto n = index("Box"); n && *n < boxes_.size()) return boxes_[*n].Source;
+    if (const auto n = index("JointEx")) {
+      std::size_t count = 0;
+      for (const auto& box : boxes_) {
+        if (box.Source->Find("Link") && count++ == *n) return box.Source;
+      }
+      return nullptr;
+    }
+    if (const auto n = index("Joint"); n && *n < joints_.size()) return joints_[*n];
+    return nullptr;
+  }
 
   // --- values -------------------------------------------------------------------------
 

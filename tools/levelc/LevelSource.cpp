@@ -3,8 +3,14 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -57,10 +63,18 @@ TLevelProperties ReadProperties(const XMLElement* owner, const std::string& file
   return result;
 }
 
-void Load(XMLDocument& doc, const std::string& file) {
-  if (doc.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS) {
+void Parse(XMLDocument& doc, const std::string& text, const std::string& file) {
+  if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
     Fail(file, std::string("cannot read: ") + (doc.ErrorStr() ? doc.ErrorStr() : "unknown XML error"));
   }
+}
+
+// Tiled writes whole numbers; "5x" or "9999999999" is a damaged file, not 5 or a wrap.
+bool WholeNumber(const char* text, int& out) {
+  if (!text) return false;
+  const char* last = text + std::char_traits<char>::length(text);
+  const auto [end, error] = std::from_chars(text, last, out);
+  return error == std::errc() && end == last && text != last;
 }
 
 void ReadTiles(const XMLElement& tileset, const std::string& file, TTileset& into) {
@@ -68,14 +82,16 @@ void ReadTiles(const XMLElement& tileset, const std::string& file, TTileset& int
     std::uint32_t id = 0;
     if (t->QueryUnsignedAttribute("id", &id) != tinyxml2::XML_SUCCESS) Fail(file, "a tile without an id");
     TTile tile{KindOf(*t), ReadProperties(t, file, "tile " + std::to_string(id))};
-    into.Tiles[id] = std::move(tile);
+    if (!into.Tiles.emplace(id, std::move(tile)).second) Fail(file, "tile " + std::to_string(id) + " given twice");
   }
 }
 
-TTileset ReadTileset(const XMLElement& reference, const std::filesystem::path& folder, const std::string& file) {
+TTileset ReadTileset(const XMLElement& reference, const std::filesystem::path& folder, const std::string& file,
+                     const TLevelFileReader& read) {
   TTileset set;
-  if (reference.QueryUnsignedAttribute("firstgid", &set.FirstGid) != tinyxml2::XML_SUCCESS) {
-    Fail(file, "a tileset without firstgid");
+  // Tiled's gid 0 is "no tile": a set starting there would claim it.
+  if (reference.QueryUnsignedAttribute("firstgid", &set.FirstGid) != tinyxml2::XML_SUCCESS || set.FirstGid == 0) {
+    Fail(file, "a tileset without a firstgid of 1 or more");
   }
   const std::string source = Attribute(reference, "source");
   if (source.empty()) {
@@ -84,16 +100,28 @@ TTileset ReadTileset(const XMLElement& reference, const std::filesystem::path& f
   }
   const std::string tsxFile = (folder / source).lexically_normal().string();
   XMLDocument doc;
-  Load(doc, tsxFile);
+  Parse(doc, read(tsxFile), tsxFile);
   const XMLElement* root = doc.FirstChildElement("tileset");
   if (!root) Fail(tsxFile, "not a Tiled tileset (no <tileset>)");
   ReadTiles(*root, tsxFile, set);
   return set;
 }
 
-double Number(const XMLElement& element, const char* name) {
+// A coordinate or size of an object: absent is 0 unless required; present, it must be a
+// finite number, or the object would land nowhere.
+double Number(const XMLElement& element, const char* name, bool required, const std::string& file,
+              const std::string& where) {
+  const char* text = element.Attribute(name);
+  if (!text) {
+    if (required) Fail(file, where + ": has no " + name);
+    return 0;
+  }
   double value = 0;
-  element.QueryDoubleAttribute(name, &value);
+  const char* last = text + std::char_traits<char>::length(text);
+  const auto [end, error] = std::from_chars(text, last, value);
+  if (error != std::errc() || end != last || text == last || !std::isfinite(value)) {
+    Fail(file, where + ": " + name + " is not a number (\"" + text + "\")");
+  }
   return value;
 }
 
@@ -112,18 +140,26 @@ struct TReader {
     return found == owner->Tiles.end() ? nullptr : &found->second;
   }
 
+  std::set<int> Ids;  // links and joints name objects by id: each is one object's
+
   void ReadObject(const XMLElement& element, const std::string& layer, const TLevelProperties& layerProperties,
                   std::optional<int> layerZ) {
     TLevelObject object;
-    element.QueryIntAttribute("id", &object.Id);
     object.Name = Attribute(element, "name");
     object.Kind = KindOf(element);
     object.Layer = layer;
-    object.X = Number(element, "x");
-    object.Y = Number(element, "y");
-    object.Width = Number(element, "width");
-    object.Height = Number(element, "height");
-    object.Rotation = Number(element, "rotation");
+    if (!WholeNumber(element.Attribute("id"), object.Id) || object.Id <= 0) {
+      Fail(File, "an object" + std::string(object.Name.empty() ? "" : " \"" + object.Name + "\"") + " (layer " + layer +
+                     ") without an id of 1 or more");
+    }
+    if (!Ids.insert(object.Id).second) Fail(File, object.Describe() + ": its id is given to another object too");
+    const std::string where = object.Describe();
+    object.X = Number(element, "x", true, File, where);
+    object.Y = Number(element, "y", true, File, where);
+    object.Width = Number(element, "width", false, File, where);
+    object.Height = Number(element, "height", false, File, where);
+    object.Rotation = Number(element, "rotation", false, File, where);
+    if (object.Width < 0 || object.Height < 0) Fail(File, where + ": a negative width or height");
     object.LayerZ = layerZ;
     object.Own = ReadProperties(&element, File, object.Describe());
     object.Inherited = layerProperties;
@@ -134,7 +170,10 @@ struct TReader {
     }
     if (element.FirstChildElement("point")) object.Shape = TLevelShape::Point;
     std::uint32_t gid = 0;
-    if (element.QueryUnsignedAttribute("gid", &gid) == tinyxml2::XML_SUCCESS) {
+    if (element.Attribute("gid")) {
+      if (element.QueryUnsignedAttribute("gid", &gid) != tinyxml2::XML_SUCCESS) {
+        Fail(File, object.Describe() + ": its gid is not a tile number (\"" + Attribute(element, "gid") + "\")");
+      }
       object.Shape = TLevelShape::Tile;
       object.FlipX = (gid & kFlipHorizontal) != 0;
       const std::uint32_t bare = gid & ~kFlipBits;
@@ -156,11 +195,11 @@ struct TReader {
         const TLevelProperties properties = ReadProperties(e, File, "layer " + layer);
         std::optional<int> z;
         if (const auto found = properties.find("Z"); found != properties.end()) {
-          try {
-            z = std::stoi(found->second.Value);
-          } catch (const std::exception&) {
-            Fail(File, "layer " + layer + ": Z is not a whole number");
+          int value = 0;
+          if (!WholeNumber(found->second.Value.c_str(), value)) {
+            Fail(File, "layer " + layer + ": Z is not a whole number (\"" + found->second.Value + "\")");
           }
+          z = value;
         }
         for (const XMLElement* o = e->FirstChildElement("object"); o; o = o->NextSiblingElement("object")) {
           ReadObject(*o, layer, properties, z);
@@ -187,17 +226,43 @@ std::string TLevelObject::Describe() const {
   return text;
 }
 
+std::string ReadLevelFileText(const std::string& path) {
+  std::error_code error;
+  // A folder or a device would give no text, or none ever.
+  if (!std::filesystem::exists(path, error)) Fail(path, "cannot read: no such file");
+  if (!std::filesystem::is_regular_file(path, error)) Fail(path, "cannot read: not a file");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) Fail(path, "cannot read");
+  return text.str();
+}
+
 TLevelSource ReadLevelSource(const std::string& fileName) {
+  return ParseLevelSource(ReadLevelFileText(fileName), fileName, ReadLevelFileText);
+}
+
+TLevelSource ParseLevelSource(const std::string& text, const std::string& fileName, const TLevelFileReader& read) {
   XMLDocument doc;
-  Load(doc, fileName);
+  Parse(doc, text, fileName);
   const XMLElement* map = doc.FirstChildElement("map");
   if (!map) Fail(fileName, "not a Tiled map (no <map>)");
   if (Attribute(*map, "orientation") != "orthogonal") Fail(fileName, "the map must be orthogonal");
 
   TLevelSource source;
   source.FileName = fileName;
-  source.PixelWidth = map->IntAttribute("width") * map->IntAttribute("tilewidth");
-  source.PixelHeight = map->IntAttribute("height") * map->IntAttribute("tileheight");
+  const auto pixels = [&](const char* count, const char* size) {
+    int tiles = 0, tile = 0;
+    if (!WholeNumber(map->Attribute(count), tiles) || !WholeNumber(map->Attribute(size), tile) || tiles <= 0 ||
+        tile <= 0) {
+      Fail(fileName, std::string("the map needs whole numbers of 1 or more as ") + count + " and " + size);
+    }
+    const std::int64_t product = std::int64_t{tiles} * tile;
+    if (product > std::numeric_limits<int>::max()) Fail(fileName, std::string("the map's ") + count + " is too large");
+    return static_cast<int>(product);
+  };
+  source.PixelWidth = pixels("width", "tilewidth");
+  source.PixelHeight = pixels("height", "tileheight");
   source.Properties = ReadProperties(map, fileName, "map");
 
   TReader reader;
@@ -205,7 +270,7 @@ TLevelSource ReadLevelSource(const std::string& fileName) {
   reader.Source = &source;
   const auto folder = std::filesystem::path(fileName).parent_path();
   for (const XMLElement* t = map->FirstChildElement("tileset"); t; t = t->NextSiblingElement("tileset")) {
-    reader.Tilesets.push_back(ReadTileset(*t, folder, fileName));
+    reader.Tilesets.push_back(ReadTileset(*t, folder, fileName, read));
   }
   std::sort(reader.Tilesets.begin(), reader.Tilesets.end(),
             [](const TTileset& a, const TTileset& b) { return a.FirstGid < b.FirstGid; });

@@ -2,6 +2,7 @@
 // A level source as the Tiled map editor saves it (TMX with TSX tilesets), read into
 // plain records: map properties and every object with its own and inherited values.
 // Reading checks only the file's shape; what the objects mean is LevelCompile's job.
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -50,3 +51,11 @@ struct TLevelSource {
 
 // Reads a TMX file and the TSX tilesets it names (paths relative to the TMX).
 TLevelSource ReadLevelSource(const std::string& fileName);
+
+// The text of a file a map names (a tileset); raises ELevelSource when there is none.
+using TLevelFileReader = std::function<std::string(const std::string& path)>;
+std::string ReadLevelFileText(const std::string& path);
+
+// The same from a map's text, reading its tilesets through read; fileName names the map
+// in messages and is where tileset paths start from.
+TLevelSource ParseLevelSource(const std::string& text, const std::string& fileName, const TLevelFileReader& read);
