@@ -1,5 +1,6 @@
 """The level generator and its reach check."""
 import filecmp
+import math
 import os
 import subprocess
 import sys
@@ -169,6 +170,33 @@ class CrouchStretches(unittest.TestCase):
                     # room for a few pixels of the camera's sway
                     self.assertGreaterEqual(feet - self.CROUCHED_TOP[L.mounted] - bottom, 4)
                     self.assertLess(feet - self.STANDING_TOP[L.mounted], bottom)
+
+
+class SwingingLogs(unittest.TestCase):
+    """A log swinging on its joint sweeps free air: no shelf or block stands in its way."""
+
+    LOG_REACH = 132  # from the joint to the log's far end
+    SWING = math.radians(50)
+
+    def test_no_solid_stands_in_a_logs_sweep(self):
+        import levelgen
+        pieces = levelgen.read_pieces(os.path.join(ROOT, "assets", "images", "level_pieces.txt"))
+        with tempfile.TemporaryDirectory() as out:
+            gids = levelgen.write_tileset(pieces, os.path.join(out, "pieces.tsx"))
+        for step in levelgen.WALK_STEPS:
+            L = levelgen.build_walk(step, pieces, gids)
+            solids = [o for o in L.placed if o["kind"] in ("block", "target") and "_ground_" not in o["name"]]
+            for log in (o for o in L.placed if "beam" in o["name"]):
+                # the joint stands half a log and a little above the log's centre, against its turn
+                r = math.radians(log["rotation"])
+                ax = log["cx"] + math.sin(r) * (self.LOG_REACH - log["h"] / 2)
+                ay = log["cy"] - math.cos(r) * (self.LOG_REACH - log["h"] / 2)
+                half = math.sin(self.SWING) * self.LOG_REACH + log["w"] / 2
+                for o in solids:
+                    apart = (o["cx"] + o["w"] / 2 < ax - half or o["cx"] - o["w"] / 2 > ax + half or
+                             o["cy"] + o["h"] / 2 < ay or o["cy"] - o["h"] / 2 > ay + self.LOG_REACH)
+                    with self.subTest(step=step, log=round(ax), solid=o["name"]):
+                        self.assertTrue(apart)
 
 
 if __name__ == "__main__":

@@ -394,11 +394,11 @@ class Walk(Map):
 
     # sections: each starts at self.x on ground self.G and leaves self.x after itself
 
-    def flat(self, length, coins=0, value=0, deco=1.0, fixed=False):
+    def flat(self, length, coins=0, value=0, deco=1.0, fixed=False, least=200):
         # long levels squeeze their plain stretches to fit the world, never below a
-        # stretch to land and run up on
+        # stretch to land and run up on (or below least)
         if not fixed:
-            length = max(200, int(length * self.squeeze / 100) * 100)
+            length = max(least, int(length * self.squeeze / 100) * 100)
         x0, x1 = self.x, self.x + length
         self.ground(x0, x1, self.G)
         self.decorate(x0, x1, self.G, deco)
@@ -1003,7 +1003,8 @@ def level_later(L, step):
     hidden = rng.random() < 0.5
     if hidden:
         L.high_run(secret)
-        L.flat(600, coins=2)
+        # the shelf reaches 620 px on: a log swinging after it must not rest on it
+        L.flat(600, coins=2, least=500 if idea == "pendulums" else 200)
     for d in range(L.uses):
         build_idea(L, idea, d)
         L.flat(200 + rng.choice([0, 50, 100]), coins=2 if d == 1 else 0)
