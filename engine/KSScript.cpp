@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -110,6 +111,9 @@ std::vector<TKSScriptEvent> ParseScript(const std::string& text) {
 }
 
 std::vector<TKSScriptEvent> LoadScript(const std::string& path) {
+  // A folder opens like a file here and reads as nothing: the run would go on without input.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw std::runtime_error("cannot open script " + path + ": a folder");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open script " + path);
   std::ostringstream text;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "KSScript.h"
@@ -64,6 +65,19 @@ TEST(Script, NamesTheBadLine) {
     try {
       ParseScript(text);
       ADD_FAILURE() << "accepted: " << text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Script, AFolderOrAMissingFileIsNoScript) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  for (const auto& [path, expected] : {std::pair{folder, "cannot open script " + folder + ": a folder"},
+                                       {folder + "/script-test-missing.txt", "cannot open script " + folder}}) {
+    try {
+      LoadScript(path);
+      ADD_FAILURE() << "read " << path;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
     }
