@@ -41,6 +41,7 @@ constexpr std::int64_t DialogFadeOut = 90;
 // Without look-ahead the hero walks towards a point this far ahead, a click at most this often.
 constexpr float WalkAhead = 260.0f;
 constexpr std::int64_t DecisionGap = 10;
+constexpr std::int64_t StallFrames = 40;  // no progress this long: jump
 
 // What the rain brings that the hero would rather not catch.
 bool Harmful(int t) {
@@ -196,7 +197,17 @@ void TKSAutoplayer::PlayLevel(TKSMyPlayer& hero) {
 }
 
 void TKSAutoplayer::WalkOn(TKSMyPlayer& hero) {
+  if (hero.WorldX > FWalkBestX + 1.0f) {
+    FWalkBestX = hero.WorldX;
+    FWalkBestFrame = FFrame;
+  }
   if (!FInput.CanClick() || FFrame - FLastDecision < DecisionGap || !hero.OnGround()) return;
+  if (FFrame - FWalkBestFrame > StallFrames) {
+    // Held up (a step, a wall): a jump ahead.
+    FWalkBestFrame = FFrame;
+    if (ClickWorld(hero.WorldX + WalkAhead, hero.WorldY - hero.PatternHeight())) FLastDecision = FFrame;
+    return;
+  }
   const bool walking = hero.MouseCommand == MouseWalkRight && hero.MouseTarget.X > hero.WorldX + WalkAhead / 2.0f;
   if (!walking && ClickWorld(hero.WorldX + WalkAhead, hero.WorldY)) FLastDecision = FFrame;
 }

@@ -57,6 +57,9 @@ class TKSAutoplayer : public TKSInputSource {
   int FStartProgress = 0;
   std::unique_ptr<TKSWalkPlanner> FWalk;
   std::int64_t FLastDecision = 0;
+  // Walking on without look-ahead: the furthest x reached and when.
+  float FWalkBestX = -1.0e9f;
+  std::int64_t FWalkBestFrame = 0;
   std::int64_t FDialogSeen = -1;
   std::string FDialogClicked;
   std::int64_t FDialogClickFrame = 0;
