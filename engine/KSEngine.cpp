@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 
 #include <stdlib.h>
@@ -151,9 +152,16 @@ void TKSEngine::Startup() {
     StartNotice += (StartNotice.empty() ? "" : " ") + loadNotice;
   }
 
-  if (Options.Step != 0 && Profiles) {
+  if (Options.Step != 0 && Profiles && Options.OwnProfile) {
+    if (const std::string why = Profiles->ContinueAtStep(Options.Step); !why.empty()) {
+      throw std::runtime_error("--own-profile: " + why + " (" + SavePath + ")");
+    }
+  } else if (Options.Step != 0 && Profiles) {
     if (throwawaySave && TemporarySaveFolder.empty()) Profiles->KeepSavesInMemory();
-    Profiles->StartAtStep(Options.Step);
+    if (!Profiles->StartAtStep(Options.Step)) {
+      throw std::runtime_error("--step: the save in " + SavePath +
+                               " holds no profile for the step and has no room for one");
+    }
   }
   const TKSSettings settings = CurrentSettings();
 

@@ -18,8 +18,12 @@ class TKSProfileStore {
   // What loading found that the player should be told; empty when all was well.
   virtual const std::string& LoadNotice() const = 0;
 
-  // A --step run: a throwaway profile at the step, the game continued from it.
-  virtual void StartAtStep(int step) = 0;
+  // A --step run: a throwaway profile at the step, the game continued from it; false
+  // when there is none and none can be made (a full store).
+  virtual bool StartAtStep(int step) = 0;
+  // A --step run with --own-profile: the current profile plays on at its step. Why it
+  // cannot (no current profile, another step); empty when it can.
+  virtual std::string ContinueAtStep(int step) = 0;
   // Saves pretend to succeed and touch no file (a throwaway run without a folder).
   virtual void KeepSavesInMemory() = 0;
 

@@ -95,6 +95,8 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
       o.StepOnFoot = onFoot;
     } else if (arg == "--autoplay") {
       o.Autoplay = true;
+    } else if (arg == "--own-profile") {
+      o.OwnProfile = true;
     } else if (arg == "--screenshot" || arg == "--dump") {
       if (!value(v)) break;
       TKSFrameFile ff;
@@ -112,6 +114,9 @@ TKSParseResult ParseRunOptions(const std::vector<std::string>& args) {
     result.Error = std::string(*o.StepOnFoot ? "--on-foot" : "--mounted") + " needs --step";
   }
   if (result.Error.empty() && o.Autoplay && o.Step == 0) result.Error = "--autoplay needs --step";
+  if (result.Error.empty() && o.OwnProfile && (o.Step == 0 || o.SaveDir.empty())) {
+    result.Error = "--own-profile needs --step and --save-dir";
+  }
   return result;
 }
 
@@ -141,5 +146,7 @@ std::string RunOptionsHelp(const std::string& program) {
          "                         --save-dir is given\n"
          "  --on-foot, --mounted   with --step: the hero starts on foot or on his horse\n"
          "  --autoplay             with --step: a player program plays the step with the mouse\n"
-         "                         and ends the run when it is won or given up (see --record)\n";
+         "                         and ends the run when it is won or given up (see --record)\n"
+         "  --own-profile          with --step N and --save-dir: the save's current profile,\n"
+         "                         which must stand at step N, plays it (no throwaway profile)\n";
 }

@@ -29,6 +29,9 @@ struct TKSRunOptions {
   std::optional<bool> StepOnFoot;
   // With --step: a player program plays the step through pointer moves and clicks.
   bool Autoplay = false;
+  // With --step and --save-dir: the save's current profile plays the step it stands at,
+  // in place of a throwaway profile.
+  bool OwnProfile = false;
   bool ShowHelp = false;
   bool ShowVersion = false;
 };

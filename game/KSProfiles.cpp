@@ -578,17 +578,33 @@ std::vector<std::string> TKSProfiles::Names() const {
   return names;
 }
 
-void TKSProfiles::StartAtStep(int step) {
+bool TKSProfiles::StartAtStep(int step) {
   const std::string name = "Step " + std::to_string(step);
-  if (!CreateProfile(name)) SelectProfile(0);
+  // A save that holds the step's profile already plays that one again; when none can be
+  // made (a full store) no profile is current, so no player's profile is ever taken.
+  if (!CreateProfile(name)) SelectProfile(IndexOfName(name));
   TProfile* profile = Current();
-  if (!profile) return;
+  if (!profile) return false;
   profile->Progress = step;
   profile->Level = ::CountLevels(step);
   profile->Continue = true;
   profile->Tutorial = false;
   profile->TutorialBonus = false;
   GameType = 1;
+  return true;
+}
+
+std::string TKSProfiles::ContinueAtStep(int step) {
+  TProfile* profile = Current();
+  if (!profile) return "the save has no current profile";
+  if (profile->Progress != step) {
+    return "the current profile '" + profile->Name + "' stands at step " + std::to_string(profile->Progress) +
+           ", not at step " + std::to_string(step);
+  }
+  // As the main menu's Play and Continue leave it: a game in progress of the one type.
+  profile->Continue = true;
+  GameType = 1;
+  return {};
 }
 
 void TKSProfiles::KeepSavesInMemory() {
@@ -633,12 +649,14 @@ TKSOwned<TKSProfileStore> MakeEngineProfiles(TKSEngine& engine) {
   return store;
 }
 
-bool TKSProfiles::NameExists(std::string_view name) const {
+bool TKSProfiles::NameExists(std::string_view name) const { return IndexOfName(name) >= 0; }
+
+int TKSProfiles::IndexOfName(std::string_view name) const {
   const std::string wanted = FoldCase(name);
   for (int i = 0; i < ProfilesCount; ++i) {
-    if (FoldCase(Items[static_cast<std::size_t>(i)].Name) == wanted) return true;
+    if (FoldCase(Items[static_cast<std::size_t>(i)].Name) == wanted) return i;
   }
-  return false;
+  return -1;
 }
 
 int TKSProfiles::AddProfile(const TProfile& profile) {

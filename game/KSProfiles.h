@@ -127,6 +127,8 @@ class TKSProfiles : public TKSProfileStore {
   const TProfile* Current() const;
   // True when a profile's name equals name, letter case ignored.
   bool NameExists(std::string_view name) const;
+  // The index of the profile of that name (letter case ignored); -1 when there is none.
+  int IndexOfName(std::string_view name) const;
   // Appends a copy; the new index, or -1 when the store is full (MaxProfiles).
   int AddProfile(const TProfile& profile);
   void DeleteProfile(int index);
@@ -142,7 +144,8 @@ class TKSProfiles : public TKSProfileStore {
   static std::array<THighScore, HighScoreCount> DefaultHighScores();
 
   // What the engine asks of the store.
-  void StartAtStep(int step) override;
+  bool StartAtStep(int step) override;
+  std::string ContinueAtStep(int step) override;
   void KeepSavesInMemory() override;
   std::string DumpLines() const override;
   void HashState(TKitStateHash& hash) const override;

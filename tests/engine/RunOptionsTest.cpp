@@ -21,6 +21,8 @@ TEST(RunOptions, ReadsEveryFlag) {
   ASSERT_EQ(o.Dumps.size(), 1u);
   EXPECT_EQ(o.ScriptFile, "in.txt");
   EXPECT_EQ(o.RecordFile, "out.txt");
+  EXPECT_FALSE(o.OwnProfile);
+  EXPECT_TRUE(ParseRunOptions({"--step", "3", "--own-profile", "--save-dir", "s"}).Options.OwnProfile);
 }
 
 TEST(RunOptions, RefusesBadArgumentsNamingFlagAndValue) {
@@ -54,6 +56,8 @@ TEST(RunOptions, RefusesBadArgumentsNamingFlagAndValue) {
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--script", ""}, "--script needs a file name"},
       {{"--record", ""}, "--record needs a file name"},
+      {{"--own-profile", "--step", "3"}, "--own-profile needs --step and --save-dir"},
+      {{"--own-profile", "--save-dir", "s"}, "--own-profile needs --step and --save-dir"},
   };
   for (const auto& [args, expected] : bad) {
     const std::string error = ParseRunOptions(args).Error;
@@ -64,7 +68,7 @@ TEST(RunOptions, RefusesBadArgumentsNamingFlagAndValue) {
 TEST(RunOptions, HelpNamesEveryFlag) {
   const std::string help = RunOptionsHelp("sentinel");
   for (const char* flag : {"--headless", "--frames", "--fast", "--seed", "--data-dir", "--save-dir",
-                           "--screenshot", "--dump", "--script", "--record"}) {
+                           "--screenshot", "--dump", "--script", "--record", "--own-profile"}) {
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   }
 }

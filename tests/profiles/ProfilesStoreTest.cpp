@@ -92,6 +92,74 @@ TEST(ProfilesStore, ResetProgressKeepsNameAndKeyboardUnlock) {
   EXPECT_FALSE(f.Store.ResetProgress());
 }
 
+// A --step run plays a profile named after the step: the one the save holds already (any
+// letter case) or a new one; never another player's, even when no profile can be added.
+TEST(ProfilesStore, AStepRunTakesOnlyTheStepsOwnProfile) {
+  const struct {
+    const char* Label;
+    std::vector<std::string> Names;  // the save's profiles; the last is current
+    int Expected;                    // index of the step's profile; -1: none is current
+    const char* Name;                // and its name
+  } cases[] = {
+      {"a new profile after the player's", {"Ann"}, 1, "Step 7"},
+      {"the step's profile again, not the first", {"Ann", "step 7", "Bob"}, 1, "step 7"},
+      {"a full store leaves every profile alone", {}, -1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    TProfilesFixture f;
+    std::vector<std::string> names = c.Names;
+    if (names.empty()) {
+      for (int i = 0; i < TKSProfiles::MaxProfiles; ++i) names.push_back("Player " + std::to_string(i));
+    }
+    for (const std::string& name : names) f.Store.AddProfile(Named(name));
+    f.Store.SelectProfile(static_cast<int>(names.size()) - 1);
+    EXPECT_EQ(f.Store.StartAtStep(7), c.Expected >= 0);
+    EXPECT_EQ(f.Store.ActualProfile, c.Expected);
+    for (int i = 0; i < f.Store.ProfilesCount; ++i) {
+      const TProfile& p = f.Store.Items[static_cast<std::size_t>(i)];
+      EXPECT_EQ(p.Progress, i == c.Expected ? 7 : 1) << p.Name;
+    }
+    if (c.Expected < 0) continue;
+    const TProfile& step = *f.Store.Current();
+    EXPECT_EQ(step.Name, c.Name);
+    EXPECT_EQ(step.Level, CountLevels(7));
+    EXPECT_TRUE(step.Continue);
+    EXPECT_FALSE(step.Tutorial);
+    EXPECT_EQ(f.Store.GameType, 1);
+  }
+}
+
+// --own-profile: the current profile plays on at its own step, and only at that one.
+TEST(ProfilesStore, ContinueAtStepTakesTheCurrentProfileWhereItStands) {
+  const struct {
+    int Selected, Asked;
+    const char* Refusal;  // part of the reason; empty: accepted
+  } cases[] = {{0, 49, ""}, {0, 48, "stands at step 49, not at step 48"}, {-1, 49, "no current profile"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Asked);
+    TProfilesFixture f;
+    TProfile mira = Named("Mira");
+    mira.Progress = 49;
+    mira.Points = 26000;
+    f.Store.AddProfile(mira);
+    f.Store.SelectProfile(c.Selected);
+    const std::string why = f.Store.ContinueAtStep(c.Asked);
+    const bool accepted = std::string(c.Refusal).empty();
+    if (accepted) {
+      EXPECT_EQ(why, "");
+    } else {
+      EXPECT_NE(why.find(c.Refusal), std::string::npos) << why;
+    }
+    EXPECT_EQ(f.Store.ProfilesCount, 1);
+    const TProfile& p = f.Store.Items[0];
+    EXPECT_EQ(p.Progress, 49);
+    EXPECT_EQ(p.Points, 26000);
+    EXPECT_EQ(p.Continue, accepted);
+    EXPECT_EQ(f.Store.GameType, accepted ? 1 : 0);
+  }
+}
+
 TEST(ProfilesStore, DeleteProfileMovesLaterProfilesDown) {
   TProfilesFixture f;
   for (const char* name : {"Ann", "Bob", "Cid"}) f.Store.AddProfile(Named(name));

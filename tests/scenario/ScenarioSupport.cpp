@@ -53,8 +53,8 @@ std::optional<TEngineDump> ReadEngineDump(const fs::path& path) {
     } else if (word == "hash") {
       words >> dump.Hash;
     } else if (word == "progress") {
-      std::string points;
-      words >> dump.Progress;
+      std::string points, lifes;
+      words >> dump.Progress >> points >> dump.Points >> lifes >> dump.Lifes;
     } else if (word == "command") {
       std::string tick, done;
       int doneValue = 0;

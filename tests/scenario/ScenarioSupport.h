@@ -34,6 +34,8 @@ struct TEngineDump {
   int ActualProfile = -2;
   std::string ProfileName;  // empty when there is no current profile
   int Progress = -1;        // the current profile's step
+  int Points = -1;          // and its points and lives
+  int Lifes = -1;
   std::vector<TDumpSprite> Sprites;
   // A sprite's "detail" words as numbers (key -> value): the hero's state, energy, ...
   std::map<std::string, std::map<std::string, double>> Details;
