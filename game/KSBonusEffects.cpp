@@ -10,7 +10,6 @@
 #include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleLabel.h"
-#include "particles/KSParticleLabelBomb.h"
 #include "particles/KSParticleLabelStretch.h"
 #include "particles/KSParticleSpring.h"
 
@@ -75,17 +74,6 @@ void StretchLine(const std::string& text, float y) {
   line->SetZ(EffectAnnouncementZ);
 }
 
-// A text that holds for delay ticks centred on (400, centreY), then bursts into letters.
-void LetterBomb(const std::string& text, int delay, const TKSColorPair& colors, float centreY, int z) {
-  auto* bomb = new TKSParticleLabelBomb(Sprites());
-  bomb->BlendingEffect = kNormalBlend;
-  SetUpLetterBomb(*bomb, delay, colors);
-  const float width = GuiTextWidth(bomb->FontIndex, text, 1.0f);
-  const float height = GuiTextHeight(bomb->FontIndex, text, 1.0f);
-  bomb->SetText(static_cast<int>(std::trunc(400.0f - width / 2.0f)),
-                static_cast<int>(std::trunc(centreY - height / 2.0f)), text, z);
-}
-
 }  // namespace
 
 std::string RewardText(int amount, std::string_view word) {
@@ -109,7 +97,7 @@ void ComboPraise(const std::string& praise, const std::string& reward) {
 
 void SpecialItemShow(const std::string& text, int n) {
   DimForAnnouncement();
-  LetterBomb(text, 60, KSColorPair(KitColor(128, 255, 0), KitColor(0, 128, 0)), 400.0f, EffectLabelZ);
+  SpawnLetterBomb(text, 60, KSColorPair(KitColor(128, 255, 0), KitColor(0, 128, 0)), 400.0f, EffectLabelZ);
   Burst(KSBurstLook::ItemFireworks, 400.0f, 300.0f, EffectLabelZ);
   auto* picture = new TKSParticleSpring(Sprites());
   picture->SetImage("special_item" + std::to_string(n) + ".level");
@@ -126,8 +114,8 @@ void SpecialItemShow(const std::string& text, int n) {
 
 void AllItemsShow(const std::string& title, const std::string& reward, const TKSColorPair& colors) {
   DimForAnnouncement();
-  LetterBomb(title, 80, colors, 310.0f, EffectAnnouncementZ);
-  LetterBomb(reward, 80, colors, 340.0f, EffectAnnouncementZ);
+  SpawnLetterBomb(title, 80, colors, 310.0f, EffectAnnouncementZ);
+  SpawnLetterBomb(reward, 80, colors, 340.0f, EffectAnnouncementZ);
   Burst(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, EffectAnnouncementZ);
 }
 

@@ -5,6 +5,7 @@
 
 #include "KSEngine.h"
 #include "KSGameScreen.h"
+#include "gui/KSGuiText.h"
 #include "particles/KSParticleLabel.h"
 #include "particles/KSParticleLabelBomb.h"
 #include "particles/KSParticlePathdust.h"
@@ -50,17 +51,23 @@ void SetUpRewardText(TKSParticleLabel& label, const std::string& text, const TKS
   label.Colors = colors;
 }
 
-void SetUpLetterBomb(TKSParticleLabelBomb& bomb, int delay, const TKSColorPair& colors) {
-  bomb.Delay = delay;
-  bomb.FontIndex = ::Engine->BigFont;
-  bomb.Colors = colors;
-  bomb.LetterHold = 5;
-  bomb.HoldRange = 5;
-  bomb.FadeSpeed = 10;
-  bomb.FadeRange = 15;
-  bomb.Speed = 1.0f;
-  bomb.SpeedRange = 0.5f;
-  bomb.Gravity = 0.05f;
-  bomb.Direction = 63;
-  bomb.DirectionRange = 255;
+void SpawnLetterBomb(const std::string& text, int delay, const TKSColorPair& colors, float centreY, int z) {
+  auto* bomb = new TKSParticleLabelBomb(::Engine->SpriteEngine.get());
+  bomb->BlendingEffect = KitEffectNormal;
+  bomb->Delay = delay;
+  bomb->FontIndex = ::Engine->BigFont;
+  bomb->Colors = colors;
+  bomb->LetterHold = 5;
+  bomb->HoldRange = 5;
+  bomb->FadeSpeed = 10;
+  bomb->FadeRange = 15;
+  bomb->Speed = 1.0f;
+  bomb->SpeedRange = 0.5f;
+  bomb->Gravity = 0.05f;
+  bomb->Direction = 63;
+  bomb->DirectionRange = 255;
+  const float width = GuiTextWidth(bomb->FontIndex, text, 1.0f);
+  const float height = GuiTextHeight(bomb->FontIndex, text, 1.0f);
+  bomb->SetText(static_cast<int>(std::trunc(400.0f - width / 2.0f)), static_cast<int>(std::trunc(centreY - height / 2.0f)),
+                text, z);
 }

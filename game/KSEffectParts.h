@@ -11,7 +11,6 @@
 #include "particles/KSParticleFireworks.h"
 
 class TKSParticleLabel;
-class TKSParticleLabelBomb;
 
 namespace KSBurstLook {
 
@@ -59,6 +58,6 @@ void SpawnRewardTrail(const char* image, const TKSParticleEmitterSettings& sprea
                       int z);
 // Sets a label up as a reward's text: it rises slowly in those colours, holds, fades.
 void SetUpRewardText(TKSParticleLabel& label, const std::string& text, const TKSColorPair& colors);
-// Sets up an announcement's text that holds for delay ticks in those colours, then
-// bursts into letters flying apart.
-void SetUpLetterBomb(TKSParticleLabelBomb& bomb, int delay, const TKSColorPair& colors);
+// An announcement's text in the big font centred on (400, centreY) at Z z: it holds for
+// delay ticks in those colours, then bursts into letters flying apart.
+void SpawnLetterBomb(const std::string& text, int delay, const TKSColorPair& colors, float centreY, int z);

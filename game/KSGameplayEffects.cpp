@@ -8,7 +8,6 @@
 #include "particles/KSCameraParticleSystem.h"
 #include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
-#include "particles/KSParticleLabelBomb.h"
 #include "particles/KSParticleSpring.h"
 
 namespace {
@@ -51,12 +50,6 @@ void SpawnFlyingLabel(const TLabelLook& look, TKitPoint from, TKitPoint to, cons
 
 void Firework(const TKSBurstLook& look, float x, float y, int z) {
   SpawnBurst<TKSParticleFireworks>(Sprites(), look, x, y, static_cast<float>(z));
-}
-
-void TextBomb(const std::string& text, int y, int delay, TKitColor top, TKitColor bottom, int z) {
-  auto* bomb = new TKSParticleLabelBomb(Sprites());
-  SetUpLetterBomb(*bomb, delay, KSColorPair(top, bottom));
-  bomb->SetText(400, y, text, z);
 }
 
 // ---- world bursts and emitters
@@ -127,7 +120,7 @@ void SpawnLifeLabel(TKitPoint from, TKitPoint to, const std::string& text) {
 
 void ShowSpecialItem(const std::string& text, int n) {
   DimForAnnouncement();
-  TextBomb(text, 400, 60, KitColor(128, 255, 0), KitColor(0, 128, 0), EffectLabelZ);
+  SpawnLetterBomb(text, 60, KSColorPair(KitColor(128, 255, 0), KitColor(0, 128, 0)), 400.0f, EffectLabelZ);
   Firework(KSBurstLook::ItemFireworks, 400.0f, 300.0f, EffectLabelZ);
   auto* spring = new TKSParticleSpring(Sprites());
   spring->SetImage("special_item" + std::to_string(n) + ".level");
@@ -140,8 +133,8 @@ void ShowPraise(const std::string& title, const std::string& line) {
   DimForAnnouncement();
   constexpr TKitColor kTop = KitColor(255, 255, 192);
   constexpr TKitColor kBottom = KitColor(223, 223, 160);
-  TextBomb(title, 310, 80, kTop, kBottom, EffectAnnouncementZ);
-  TextBomb(line, 340, 80, kTop, kBottom, EffectAnnouncementZ);
+  SpawnLetterBomb(title, 80, KSColorPair(kTop, kBottom), 310.0f, EffectAnnouncementZ);
+  SpawnLetterBomb(line, 80, KSColorPair(kTop, kBottom), 340.0f, EffectAnnouncementZ);
   Firework(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, EffectAnnouncementZ);
 }
 

@@ -4,19 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "KSEngine.h"
 #include "KSTestGame.h"
+#include "game/KSBonusEffects.h"
 #include "game/KSBox.h"
 #include "game/KSGameplay.h"
+#include "game/KSGameplayEffects.h"
 #include "game/KSHud.h"
 #include "game/KSLevelTypes.h"
 #include "game/KSMyPlayer.h"
 #include "game/KSProfiles.h"
 #include "game/KSStatistics.h"
+#include "gui/KSGuiText.h"
+#include "particles/KSParticleLabelBomb.h"
 #include "physics/KSPhysicsWorld.h"
 
 namespace {
@@ -131,6 +138,40 @@ TEST(GameplayBoxNames, GrowInBlocksAndWalkTheLiveObjectsOfTheirNames) {
   list.ClearBoxNames();
   EXPECT_EQ(list.BoxNameCount, 0);
   EXPECT_TRUE(list.BoxNames.empty());
+}
+
+// The announcements' texts, in a platform level as on a catapult stage, stand centred on
+// the screen's middle column at their own heights before they burst into letters.
+TEST(GameplayAnnouncements, TextsStandCentredOnTheScreen) {
+  TKSTestGame game;
+  const int font = game.Engine().BigFont;
+  ASSERT_GT(GuiTextWidth(font, "Well done", 1.0f), 0.0f) << "the big font is loaded";
+  struct TCase {
+    const char* Label;
+    std::function<void()> Show;
+    std::vector<std::pair<std::string, float>> Lines;  // text, centre height
+  };
+  const TKSColorPair colours = KSColorPair(KitWhite, KitWhite);
+  const TCase cases[] = {
+      {"level praise", [] { ShowPraise("Well done", "+50 points"); }, {{"Well done", 310.0f}, {"+50 points", 340.0f}}},
+      {"stage cleared", [&] { ksbonus::AllItemsShow("All taken", "+100 points", colours); },
+       {{"All taken", 310.0f}, {"+100 points", 340.0f}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Label);
+    c.Show();
+    for (const auto& [text, centreY] : c.Lines) {
+      const TKSParticleLabelBomb* bomb = nullptr;
+      const TSpriteEngine& sprites = *game.Engine().SpriteEngine;
+      for (int i = 0; i < sprites.Count(); ++i) {
+        const auto* candidate = dynamic_cast<const TKSParticleLabelBomb*>(sprites.Items(i));
+        if (candidate && candidate->Text == text) bomb = candidate;
+      }
+      ASSERT_NE(bomb, nullptr) << text;
+      EXPECT_NEAR(static_cast<float>(bomb->TextX) + GuiTextWidth(font, text, 1.0f) / 2.0f, 400.0f, 1.0f) << text;
+      EXPECT_NEAR(static_cast<float>(bomb->TextY) + GuiTextHeight(font, text, 1.0f) / 2.0f, centreY, 1.0f) << text;
+    }
+  }
 }
 
 TEST(GameplayBooking, WhatALevelGivesTheProfileAndWhereTheGameGoesNext) {
