@@ -148,7 +148,7 @@ TEST(JourneyEnds, WinningStepFortyNineLeadsThroughTheHalfwaySceneToTheMapOfStepF
       .DumpAt(replay.WinFrame)
       .DumpAt(replay.LastFrame)
       .DumpAt(map)
-      .ScreenshotAt(replay.WinFrame + 20, "01_stage_won")
+      .ScreenshotAt(replay.LastFrame - 5, "01_stage_won")  // the tally's final numbers
       .ScreenshotAt(sceneContinue - 1, "02_halfway_scene")
       .ScreenshotAt(map, "03_map_of_step_50");
   const TChildResult result = PlayOwnStep(run, replay, script);
@@ -234,6 +234,7 @@ TEST(JourneyEnds, WinningStepNinetyEightUnlocksTheKeysAndStartsTheJourneyAfresh)
       .DumpAt(replay.WinFrame)
       .DumpAt(replay.LastFrame)
       .DumpAt(credits)
+      .ScreenshotAt(replay.LastFrame - 5, "02_level_won")
       .ScreenshotAt(sceneContinue - 1, "02_end_scene")
       .ScreenshotAt(storyNext - 1, "03_ending_story")
       .ScreenshotAt(scoresOk - 1, "04_high_scores")
@@ -282,7 +283,7 @@ TEST(JourneyEnds, WinningStepNinetyEightUnlocksTheKeysAndStartsTheJourneyAfresh)
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(save.at("Profile_0/Trophy" + std::to_string(i)), "0") << i;
   EXPECT_EQ(save.at("HIGHSCORES GAME1/Name0"), kPlayer);
   EXPECT_EQ(save.at("HIGHSCORES GAME1/Points0"), std::to_string(booked->Points));
-  ExpectPictures(run, {"02_end_scene", "03_ending_story", "04_high_scores", "05_credits"});
+  ExpectPictures(run, {"02_level_won", "02_end_scene", "03_ending_story", "04_high_scores", "05_credits"});
 
   {
     SCOPED_TRACE("unlocked");
