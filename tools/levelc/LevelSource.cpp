@@ -69,8 +69,10 @@ void Parse(XMLDocument& doc, const std::string& text, const std::string& file) {
   }
 }
 
-// Tiled writes whole numbers; "5x" or "9999999999" is a damaged file, not 5 or a wrap.
-bool WholeNumber(const char* text, int& out) {
+// Tiled writes whole numbers; "5x", "-1" for a gid or "9999999999" is a damaged file,
+// not 5 or a wrap (tinyxml2's own queries take all three).
+template <typename T>
+bool WholeNumber(const char* text, T& out) {
   if (!text) return false;
   const char* last = text + std::char_traits<char>::length(text);
   const auto [end, error] = std::from_chars(text, last, out);
@@ -80,7 +82,7 @@ bool WholeNumber(const char* text, int& out) {
 void ReadTiles(const XMLElement& tileset, const std::string& file, TTileset& into) {
   for (const XMLElement* t = tileset.FirstChildElement("tile"); t; t = t->NextSiblingElement("tile")) {
     std::uint32_t id = 0;
-    if (t->QueryUnsignedAttribute("id", &id) != tinyxml2::XML_SUCCESS) Fail(file, "a tile without an id");
+    if (!WholeNumber(t->Attribute("id"), id)) Fail(file, "a tile without an id (\"" + Attribute(*t, "id") + "\")");
     TTile tile{KindOf(*t), ReadProperties(t, file, "tile " + std::to_string(id))};
     if (!into.Tiles.emplace(id, std::move(tile)).second) Fail(file, "tile " + std::to_string(id) + " given twice");
   }
@@ -90,7 +92,7 @@ TTileset ReadTileset(const XMLElement& reference, const std::filesystem::path& f
                      const TLevelFileReader& read) {
   TTileset set;
   // Tiled's gid 0 is "no tile": a set starting there would claim it.
-  if (reference.QueryUnsignedAttribute("firstgid", &set.FirstGid) != tinyxml2::XML_SUCCESS || set.FirstGid == 0) {
+  if (!WholeNumber(reference.Attribute("firstgid"), set.FirstGid) || set.FirstGid == 0) {
     Fail(file, "a tileset without a firstgid of 1 or more");
   }
   const std::string source = Attribute(reference, "source");
@@ -171,7 +173,7 @@ struct TReader {
     if (element.FirstChildElement("point")) object.Shape = TLevelShape::Point;
     std::uint32_t gid = 0;
     if (element.Attribute("gid")) {
-      if (element.QueryUnsignedAttribute("gid", &gid) != tinyxml2::XML_SUCCESS) {
+      if (!WholeNumber(element.Attribute("gid"), gid)) {
         Fail(File, object.Describe() + ": its gid is not a tile number (\"" + Attribute(element, "gid") + "\")");
       }
       object.Shape = TLevelShape::Tile;
