@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -142,12 +143,17 @@ std::vector<TKSScriptEvent> TKSScriptPlayer::TakeFrame(std::int64_t frame) {
   return due;
 }
 
-TKSScriptRecorder::TKSScriptRecorder(const std::string& path) : Out(path, std::ios::trunc) {
+TKSScriptRecorder::TKSScriptRecorder(const std::string& path) : Path(path), Out(path, std::ios::trunc) {
   if (!Out) throw std::runtime_error("cannot write script " + path);
   Out << "# recorded input: FRAME ACTION ARGS\n";
 }
 
 void TKSScriptRecorder::Record(const TKSScriptEvent& event) {
+  if (WriteFailed) return;
   Out << FormatScriptEvent(event) << '\n';
   Out.flush();
+  if (!Out) {
+    WriteFailed = true;
+    std::cerr << "sentinel: cannot write script " << Path << "; the recording stops here\n";
+  }
 }

@@ -41,11 +41,16 @@ class TKSScriptPlayer {
   std::size_t Next = 0;
 };
 
+// Writes each event at once. A write that fails (a full disk) is said once on standard
+// error and ends the recording, so a cut-short script is never taken for a whole one.
 class TKSScriptRecorder {
  public:
   explicit TKSScriptRecorder(const std::string& path);
   void Record(const TKSScriptEvent& event);
+  bool Failed() const { return WriteFailed; }
 
  private:
+  std::string Path;
   std::ofstream Out;
+  bool WriteFailed = false;
 };

@@ -122,3 +122,15 @@ TEST(Script, PlayerHandsOutEachFrameOnce) {
   EXPECT_EQ(player.TakeFrame(9).size(), 1u);
   EXPECT_TRUE(player.Finished());
 }
+
+TEST(Script, ARecordingThatCannotBeWrittenSaysSoOnceAndStops) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TKSScriptRecorder recorder("/dev/full");
+  testing::internal::CaptureStderr();
+  // The stream's buffer takes the first lines; the flush of each event reaches the device.
+  recorder.Record({3, TKSScriptAction::Down, 0, 0, {}});
+  recorder.Record({4, TKSScriptAction::Up, 0, 0, {}});
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(recorder.Failed());
+  EXPECT_EQ(said, "sentinel: cannot write script /dev/full; the recording stops here\n");
+}
