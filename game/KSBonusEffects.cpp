@@ -11,7 +11,6 @@
 #include "particles/KSParticleFireworks.h"
 #include "particles/KSParticleLabel.h"
 #include "particles/KSParticleLabelStretch.h"
-#include "particles/KSParticleSpring.h"
 
 namespace ksbonus {
 namespace {
@@ -95,28 +94,10 @@ void ComboPraise(const std::string& praise, const std::string& reward) {
   StretchLine(reward, 540.0f);
 }
 
-void SpecialItemShow(const std::string& text, int n) {
-  DimForAnnouncement();
-  SpawnLetterBomb(text, 60, KSColorPair(KitColor(128, 255, 0), KitColor(0, 128, 0)), 400.0f, EffectLabelZ);
-  Burst(KSBurstLook::ItemFireworks, 400.0f, 300.0f, EffectLabelZ);
-  auto* picture = new TKSParticleSpring(Sprites());
-  picture->SetImage("special_item" + std::to_string(n) + ".level");
-  picture->Hold = 60;
-  picture->FadeSpeed = 10;
-  picture->Bounces = 5;
-  picture->Speed = 0.8f;
-  picture->Direction = 192;
-  picture->Rise = 0.2f;
-  picture->SetX(400.0f);
-  picture->SetY(300.0f);
-  picture->SetZ(EffectLabelZ);
-}
+void SpecialItemShow(const std::string& text, int n) { AnnounceSpecialItem(text, n); }
 
 void AllItemsShow(const std::string& title, const std::string& reward, const TKSColorPair& colors) {
-  DimForAnnouncement();
-  SpawnLetterBomb(title, 80, colors, 310.0f, EffectAnnouncementZ);
-  SpawnLetterBomb(reward, 80, colors, 340.0f, EffectAnnouncementZ);
-  Burst(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, EffectAnnouncementZ);
+  AnnounceTwoLines(title, reward, colors);
 }
 
 }  // namespace ksbonus

@@ -9,6 +9,7 @@
 #include "particles/KSParticleLabel.h"
 #include "particles/KSParticleLabelBomb.h"
 #include "particles/KSParticlePathdust.h"
+#include "particles/KSParticleSpring.h"
 
 namespace {
 
@@ -70,4 +71,25 @@ void SpawnLetterBomb(const std::string& text, int delay, const TKSColorPair& col
   const float height = GuiTextHeight(bomb->FontIndex, text, 1.0f);
   bomb->SetText(static_cast<int>(std::trunc(400.0f - width / 2.0f)), static_cast<int>(std::trunc(centreY - height / 2.0f)),
                 text, z);
+}
+
+void AnnounceSpecialItem(const std::string& text, int n) {
+  DimForAnnouncement();
+  SpawnLetterBomb(text, 60, KSColorPair(KitColor(128, 255, 0), KitColor(0, 128, 0)), 400.0f, EffectLabelZ);
+  SpawnBurst<TKSParticleFireworks>(::Engine->SpriteEngine.get(), KSBurstLook::ItemFireworks, 400.0f, 300.0f,
+                                   static_cast<float>(EffectLabelZ));
+  // The spring's own settings are the announcement's.
+  auto* picture = new TKSParticleSpring(::Engine->SpriteEngine.get());
+  picture->SetImage("special_item" + std::to_string(n) + ".level");
+  picture->SetX(400.0f);
+  picture->SetY(300.0f);
+  picture->SetZ(EffectLabelZ);
+}
+
+void AnnounceTwoLines(const std::string& title, const std::string& line, const TKSColorPair& colors) {
+  DimForAnnouncement();
+  SpawnLetterBomb(title, 80, colors, 310.0f, EffectAnnouncementZ);
+  SpawnLetterBomb(line, 80, colors, 340.0f, EffectAnnouncementZ);
+  SpawnBurst<TKSParticleFireworks>(::Engine->SpriteEngine.get(), KSBurstLook::PraiseFireworks, 400.0f, 320.0f,
+                                   static_cast<float>(EffectAnnouncementZ));
 }

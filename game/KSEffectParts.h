@@ -58,6 +58,13 @@ void SpawnRewardTrail(const char* image, const TKSParticleEmitterSettings& sprea
                       int z);
 // Sets a label up as a reward's text: it rises slowly in those colours, holds, fades.
 void SetUpRewardText(TKSParticleLabel& label, const std::string& text, const TKSColorPair& colors);
+// The announcement of a special item: the screen dims, the item's name (text) bursts into
+// letters, fireworks and the item's picture "special_item<n>.level" spring up in the middle.
+void AnnounceSpecialItem(const std::string& text, int n);
+// A two-line announcement (a praise, a cleared field): the screen dims, title over line
+// burst into letters in those colours, and fireworks.
+void AnnounceTwoLines(const std::string& title, const std::string& line, const TKSColorPair& colors);
+
 // An announcement's text in the big font centred on (400, centreY) at Z z: it holds for
 // delay ticks in those colours, then bursts into letters flying apart.
 void SpawnLetterBomb(const std::string& text, int delay, const TKSColorPair& colors, float centreY, int z);

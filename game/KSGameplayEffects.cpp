@@ -8,7 +8,6 @@
 #include "particles/KSCameraParticleSystem.h"
 #include "particles/KSEmitterPresets.h"
 #include "particles/KSParticleFireworks.h"
-#include "particles/KSParticleSpring.h"
 
 namespace {
 
@@ -44,12 +43,6 @@ void SpawnFlyingLabel(const TLabelLook& look, TKitPoint from, TKitPoint to, cons
   label->SetX(from.X);
   label->SetY(from.Y);
   label->SetZ(EffectLabelZ);
-}
-
-// ---- announcements
-
-void Firework(const TKSBurstLook& look, float x, float y, int z) {
-  SpawnBurst<TKSParticleFireworks>(Sprites(), look, x, y, static_cast<float>(z));
 }
 
 // ---- world bursts and emitters
@@ -118,24 +111,10 @@ void SpawnLifeLabel(TKitPoint from, TKitPoint to, const std::string& text) {
   SpawnFlyingLabel(kLifeLook, from, to, text);
 }
 
-void ShowSpecialItem(const std::string& text, int n) {
-  DimForAnnouncement();
-  SpawnLetterBomb(text, 60, KSColorPair(KitColor(128, 255, 0), KitColor(0, 128, 0)), 400.0f, EffectLabelZ);
-  Firework(KSBurstLook::ItemFireworks, 400.0f, 300.0f, EffectLabelZ);
-  auto* spring = new TKSParticleSpring(Sprites());
-  spring->SetImage("special_item" + std::to_string(n) + ".level");
-  spring->SetX(400.0f);
-  spring->SetY(300.0f);
-  spring->SetZ(EffectLabelZ);
-}
+void ShowSpecialItem(const std::string& text, int n) { AnnounceSpecialItem(text, n); }
 
 void ShowPraise(const std::string& title, const std::string& line) {
-  DimForAnnouncement();
-  constexpr TKitColor kTop = KitColor(255, 255, 192);
-  constexpr TKitColor kBottom = KitColor(223, 223, 160);
-  SpawnLetterBomb(title, 80, KSColorPair(kTop, kBottom), 310.0f, EffectAnnouncementZ);
-  SpawnLetterBomb(line, 80, KSColorPair(kTop, kBottom), 340.0f, EffectAnnouncementZ);
-  Firework(KSBurstLook::PraiseFireworks, 400.0f, 320.0f, EffectAnnouncementZ);
+  AnnounceTwoLines(title, line, KSColorPair(KitColor(255, 255, 192), KitColor(223, 223, 160)));
 }
 
 void SpawnHorseshoeSpring(const std::string& image, float x, float y) {
