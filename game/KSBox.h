@@ -32,3 +32,12 @@ class TBox : public TLevelObject {
   void Bubble();
   void Lower();
 };
+
+// Every level object still in play (alive and active) among the top-level sprites.
+template <typename Visit>
+void ForEachActiveBox(const TSpriteEngine& sprites, Visit&& visit) {
+  for (int i = 0; i < sprites.Count(); ++i) {
+    const auto* box = dynamic_cast<const TBox*>(sprites.Items(i));
+    if (box != nullptr && !box->IsDead() && box->Active) visit(*box);
+  }
+}

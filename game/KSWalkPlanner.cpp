@@ -90,12 +90,7 @@ bool Harmful(const TBox& box) {
 
 template <typename Visit>
 void ForEachBox(const TKSEngine& engine, Visit&& visit) {
-  if (!engine.SpriteEngine) return;
-  const TSpriteEngine& sprites = *engine.SpriteEngine;
-  for (int i = 0; i < sprites.Count(); ++i) {
-    const auto* box = dynamic_cast<const TBox*>(sprites.Items(i));
-    if (box != nullptr && !box->IsDead() && box->Active) visit(*box);
-  }
+  if (engine.SpriteEngine) ForEachActiveBox(*engine.SpriteEngine, visit);
 }
 
 bool Crouched(const TKSMyPlayer& hero) {
