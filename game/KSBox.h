@@ -12,6 +12,8 @@ class TBox : public TLevelObject {
 
   void DoMove(float delta) override;
   void DoCollision(TSprite* other) override;
+  // Its DoCollision does nothing: only the hero's, the weapon's and the ball's act on it.
+  bool CollisionActs() const override { return false; }
   const char* ClassName() const override { return "TBox"; }
   void HashState(TKitStateHash& hash) const override;
   void Kill() override;

@@ -3,15 +3,17 @@
 //     its pictures, animations and physics bodies, once and laid ten times along a
 //     longer road. Every object does each tick what a level object does: fade and
 //     animate, run the collision search with its quadrangle, look up the gameplay frame
-//     and the hero by name, and take its place from the camera or its body;
+//     and the hero by name, and take its place from the camera or its body; as in the
+//     game, their own collision handlers are empty and only the hero's acts;
 //     The HUD's and the screen's see-through layers are drawn over it, as in the game;
 //   - "crates": 200 and 2000 crates with physics bodies resting on ledges, each running
 //     the collision search every tick.
 // The move step (sprites, then the world) and the draw step are timed apart, with the
 // software renderer (headless) and, where one can be made, the accelerated one, as
 // shares of the frame budget at 30 frames per second. Each is run as the game runs, with
-// the world stepping every body instead of passing over islands at rest, and (the level)
-// with big see-through pictures drawn whole instead of in their pieces, side by side.
+// the world stepping every body instead of passing over islands at rest, (the level) with
+// big see-through pictures drawn whole instead of in their pieces and (the level) with
+// the objects' empty collision handlers searched as handlers that act, side by side.
 #include "BenchDevices.h"
 #include "game/KSLevelFile.h"
 #include "kit/KitArchive.h"
@@ -114,8 +116,8 @@ private:
 // One object of a level file, doing each tick what a level object does.
 class TLevelObject : public TFaderSprite {
 public:
-  TLevelObject(TSprite* parent, const TLevelBox& box, float shiftX, const TCamera& camera)
-      : TFaderSprite(parent), FCamera(camera), FWorldX(static_cast<float>(box.StaticX) + shiftX),
+  TLevelObject(TSprite* parent, const TLevelBox& box, float shiftX, const TCamera& camera, bool declared)
+      : TFaderSprite(parent), FDeclared(declared), FCamera(camera), FWorldX(static_cast<float>(box.StaticX) + shiftX),
         FWorldY(static_cast<float>(box.StaticY)), FBodyWidth(static_cast<float>(box.BodyWidth)),
         FBodyHeight(static_cast<float>(box.BodyHeight)) {
     SetImageName(box.ImageName);
@@ -146,16 +148,33 @@ public:
     Y = y - FCamera.Y;
     if (FBody) Angle = FBody->Rotation();
   }
-  void DoCollision(TSprite*) override { ++Hits; }
-  long Hits = 0;
+  // As the game's level objects: the handler is empty, only the hero's acts on them.
+  bool CollisionActs() const override { return !FDeclared; }
 
 private:
+  bool FDeclared;
   const TCamera& FCamera;
   float FWorldX;
   float FWorldY;
   float FBodyWidth;
   float FBodyHeight;
   IPhysicsBody FBody;
+};
+
+// The hero's part in the collision pass: a box at the middle of the screen that searches
+// every tick and whose handler acts on what it meets.
+class THero : public TSprite {
+public:
+  explicit THero(TSprite* parent) : TSprite(parent) {
+    CollideEnabled = true;
+    CollideMode = TCollideMode::CollideQuadrangle;
+  }
+  void DoMove(float) override {
+    PlaceQuadrangle(*this, 400.0f, 300.0f, 0.0f, 60.0f, 100.0f);
+    Collision();
+  }
+  void DoCollision(TSprite*) override { ++Hits; }
+  long Hits = 0;
 };
 
 struct TLevelChoice {
@@ -195,16 +214,18 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// How a run was made: whether the world passes over resting islands, and whether big
-// pictures are drawn in their pieces.
+// How a run was made: whether the world passes over resting islands, whether big
+// pictures are drawn in their pieces, and whether the level objects declare their empty
+// collision handlers (so that their searches pass over one another).
 struct TWay {
   TRestingIslands Rest = TRestingIslands::Skip;
   bool Split = true;
+  bool Declared = true;
 };
 
 std::string WayLabel(const TWay& way) {
   return std::string(way.Rest == TRestingIslands::Skip ? "rest skipped" : "all stepped") +
-         (way.Split ? ", pieces" : ", whole ");
+         (way.Split ? ", pieces" : ", whole ") + (way.Declared ? "" : ", undeclared");
 }
 
 // One level made for a run: its pictures, sprites and world.
@@ -339,9 +360,8 @@ std::optional<TBuiltLevel> MakeRoad(TKitDevice& device, const std::string& dataD
   background->X = 400.0f;
   background->Y = 300.0f;
   background->SetZ(1);
-  auto* hero = new TSprite(&engine);
+  auto* hero = new THero(&engine);
   hero->SetName(HeroName);
-  hero->Moved = false;
   for (const TLayer& layer : ScreenLayers) {
     auto* over = new TSpriteEx(&engine);
     over->SetImageName(layer.Image);
@@ -356,7 +376,7 @@ std::optional<TBuiltLevel> MakeRoad(TKitDevice& device, const std::string& dataD
     std::unordered_map<std::string, IPhysicsBody> bodies;
     std::vector<IPhysicsBody> inOrder;
     for (const TLevelBox& box : level.Boxes) {
-      auto* object = new TLevelObject(&engine, box, shift, camera);
+      auto* object = new TLevelObject(&engine, box, shift, camera, way.Declared);
       if (!SpriteKind::IsPhysics(box.SpriteType)) continue;
       const TVector2 size{static_cast<float>(box.BodyWidth), static_cast<float>(box.BodyHeight)};
       IPhysicsBody body = box.Mass != 0 ? TPhysicsBody::Create(size, static_cast<float>(box.Mass))
@@ -417,7 +437,9 @@ void RunSuite(const char* label, TKitDevice& device, const TOptions& options, co
   const TWay ways[] = {TWay{}, TWay{TRestingIslands::Step, true}, TWay{TRestingIslands::Skip, false}};
   if (level) {
     std::vector<TBuiltLevel> levels;
-    for (const TWay& way : ways) {
+    // And with every object's handler searched as one that acts.
+    const TWay undeclared{TRestingIslands::Skip, true, false};
+    for (const TWay& way : {ways[0], undeclared, ways[1], ways[2]}) {
       for (const int copies : {1, LevelCopies}) {
         std::optional<TBuiltLevel> built = MakeRoad(device, options.DataDir, *level, copies, way);
         if (!built) return;

@@ -189,7 +189,6 @@ void TBoundsGrid::Place(int item, const TBounds& bounds) {
   if (!e.Placed) {
     Link(item, cells);
     e.Placed = true;
-    ++FPlacedCount;
   } else if (!(cells == e.Cells)) {
     Unlink(item, e.Cells);
     Link(item, cells);
@@ -203,7 +202,6 @@ void TBoundsGrid::Remove(int item) {
   TEntry& e = FEntries[static_cast<std::size_t>(item)];
   Unlink(item, e.Cells);
   e.Placed = false;
-  --FPlacedCount;
 }
 
 bool TBoundsGrid::Holds(int item) const {
@@ -223,7 +221,9 @@ void TBoundsGrid::Query(const TBounds& bounds, std::vector<int>& out) {
     FMark = 1;
   }
   const TCellRange r = RangeOf(bounds);
-  if (r.Wide || (r.X1 - r.X0 + 1) * (r.Y1 - r.Y0 + 1) > static_cast<std::int64_t>(FPlacedCount)) {
+  // Looking at every item costs a step per entry, placed or not (a grid of few items
+  // may have high numbers).
+  if (r.Wide || (r.X1 - r.X0 + 1) * (r.Y1 - r.Y0 + 1) > static_cast<std::int64_t>(FEntries.size())) {
     for (std::size_t item = 0; item < FEntries.size(); ++item)
       if (FEntries[item].Placed) Visit(static_cast<int>(item), bounds, out);
     return;

@@ -89,7 +89,6 @@ private:
   std::vector<TEntry> FEntries;  // by item
   std::unordered_map<std::uint64_t, std::vector<int>> FCells;
   std::vector<int> FWide;
-  int FPlacedCount = 0;
   unsigned FMark = 0;
 };
 

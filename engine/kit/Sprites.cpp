@@ -248,9 +248,10 @@ int TSprite::FullCollision() {
   std::vector<TSprite*> candidates;
   FEngine->CollectColliders(candidates);
   const TBusyScope busy(FEngine->FBusyDepth);
+  const bool acts = CollisionActs();
   int hits = 0;
   for (TSprite* other : candidates)
-    if (Collision(other)) ++hits;
+    if ((acts || other->CollisionActs()) && Collision(other)) ++hits;
   return hits;
 }
 
@@ -282,7 +283,9 @@ int TSprite::IndexedCollision() {
     if (FCollisionSlot < 0) return;
     engine.PlaceNewColliders();
     engine.FFoundSlots.clear();
-    engine.FCollisionGrid.Query(engine.FCollisionGrid.BoundsOf(FCollisionSlot), engine.FFoundSlots);
+    const kitcollision::TBounds& bounds = engine.ColliderBounds(*this);
+    engine.FActingGrid.Query(bounds, engine.FFoundSlots);
+    if (FCollisionActs) engine.FInertGrid.Query(bounds, engine.FFoundSlots);
     for (const int slot : engine.FFoundSlots) {
       TSprite* s = engine.FSlotSprites[static_cast<std::size_t>(slot)];
       if (s == this || s->FDead || !s->CollideEnabled || s->FOrderPath.back() > newest) continue;
@@ -304,10 +307,10 @@ int TSprite::IndexedCollision() {
     engine.PlaceCollider(*other);
     const int slotBefore = FCollisionSlot;
     const kitcollision::TBounds boundsBefore =
-        slotBefore >= 0 ? engine.FCollisionGrid.BoundsOf(slotBefore) : kitcollision::TBounds{};
+        slotBefore >= 0 ? engine.ColliderBounds(*this) : kitcollision::TBounds{};
     engine.PlaceCollider(*this);
     if (FCollisionSlot != slotBefore ||
-        (FCollisionSlot >= 0 && !(engine.FCollisionGrid.BoundsOf(FCollisionSlot) == boundsBefore))) {
+        (FCollisionSlot >= 0 && !(engine.ColliderBounds(*this) == boundsBefore))) {
       gather(other);
       k = static_cast<std::size_t>(-1);
     }
@@ -822,12 +825,21 @@ void TSpriteEngine::PlaceCollider(TSprite& sprite) {
       FSlotSprites[static_cast<std::size_t>(sprite.FCollisionSlot)] = &sprite;
     }
   }
-  FCollisionGrid.Place(sprite.FCollisionSlot, bounds);
+  const bool acts = sprite.CollisionActs();
+  if (acts != sprite.FCollisionActs) {
+    (sprite.FCollisionActs ? FActingGrid : FInertGrid).Remove(sprite.FCollisionSlot);
+    sprite.FCollisionActs = acts;
+  }
+  (acts ? FActingGrid : FInertGrid).Place(sprite.FCollisionSlot, bounds);
+}
+
+const kitcollision::TBounds& TSpriteEngine::ColliderBounds(const TSprite& sprite) const {
+  return (sprite.FCollisionActs ? FActingGrid : FInertGrid).BoundsOf(sprite.FCollisionSlot);
 }
 
 void TSpriteEngine::DropCollider(TSprite& sprite) {
   if (sprite.FCollisionSlot < 0) return;
-  FCollisionGrid.Remove(sprite.FCollisionSlot);
+  (sprite.FCollisionActs ? FActingGrid : FInertGrid).Remove(sprite.FCollisionSlot);
   FSlotSprites[static_cast<std::size_t>(sprite.FCollisionSlot)] = nullptr;
   FFreeSlots.push_back(sprite.FCollisionSlot);
   sprite.FCollisionSlot = -1;

@@ -94,8 +94,14 @@ public:
   // Collision(other) against every sprite of the engine's tree that takes part in
   // collisions, in tree order (a sprite, then its children); returns the hits. Only
   // the sprites near this one are tested (see TCollisionSearch); the calls and their
-  // order are those of testing every sprite.
+  // order are those of testing every sprite. A pair of two sprites whose handlers are
+  // inert (CollisionActs false) is not tested at all: its two calls would do nothing,
+  // so it is no hit either.
   virtual int Collision();
+  // Whether this sprite's DoCollision can act. A class whose DoCollision does nothing
+  // answers false, so that searches pass over it unless the other sprite's handler
+  // acts. The answer must not change during the sprite's life.
+  virtual bool CollisionActs() const { return true; }
 
   // The class name shown in error messages; every class gives its own.
   virtual const char* ClassName() const { return "TSprite"; }
@@ -193,7 +199,8 @@ private:
   // Creation serials from the top-level ancestor down to this sprite: children are kept
   // in creation order, so comparing these compares places in tree order.
   std::vector<std::uint64_t> FOrderPath;
-  int FCollisionSlot = -1;  // the sprite's item in the engine's collision grid
+  int FCollisionSlot = -1;  // the sprite's item in the engine's collision grids
+  bool FCollisionActs = true;  // CollisionActs() when placed: which grid holds the slot
   // Image() during the engine's Draw: valid while the engine's image epoch holds.
   mutable TKitImage* FCachedImage = nullptr;
   mutable unsigned FCachedEpoch = 0;
@@ -469,11 +476,13 @@ private:
   std::vector<std::pair<const TKitImage*, std::string>> FSeenImageList;
   int FBusyDepth = 0;  // the sweep waits while a pass over sprite pointers runs
 
-  // Collision search: the grid holds every live sprite that takes part in collisions,
+  // Collision search: the grids hold every live sprite that takes part in collisions,
   // at the bounds of its shape. During the move pass a sprite's place is brought up to
   // date after its DoMove and around its collision calls; outside it, before a search.
   void PlaceCollider(TSprite& sprite);
   void DropCollider(TSprite& sprite);
+  // The bounds the sprite was last placed at (it must hold a slot).
+  const kitcollision::TBounds& ColliderBounds(const TSprite& sprite) const;
   void PlaceAllColliders(TSprite& below);
   // Sprites made during the move pass take their place at the next search (their
   // fields are set after the constructor).
@@ -482,7 +491,10 @@ private:
   // About two level objects wide: a search looks at a few cells.
   static constexpr double CollisionCellSize = 128.0;
   TCollisionSearch FCollisionSearch = TCollisionSearch::Grid;
-  kitcollision::TBoundsGrid FCollisionGrid{CollisionCellSize};
+  // Sprites whose handlers act and those whose handlers are inert, apart: an inert
+  // sprite searches the first grid only, since no other inert sprite could act on it.
+  kitcollision::TBoundsGrid FActingGrid{CollisionCellSize};
+  kitcollision::TBoundsGrid FInertGrid{CollisionCellSize};
   std::vector<TSprite*> FSlotSprites;
   std::vector<int> FFreeSlots;
   std::uint64_t FLastSerial = 0;
