@@ -30,6 +30,8 @@ class TBox : public TLevelObject {
 
   void DoMove(float delta) override;
   const char* ClassName() const override { return "TBox"; }
+  // Its DoCollision (the physics sprite's) does nothing: only the ball's acts on it.
+  bool CollisionActs() const override { return false; }
 
  private:
   void Patrol();

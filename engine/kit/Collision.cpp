@@ -185,6 +185,7 @@ void TBoundsGrid::Place(int item, const TBounds& bounds) {
   if (item < 0) return;
   if (static_cast<std::size_t>(item) >= FEntries.size()) FEntries.resize(static_cast<std::size_t>(item) + 1);
   TEntry& e = FEntries[static_cast<std::size_t>(item)];
+  if (e.Placed && e.Bounds == bounds) return;  // most items rest: placed again where they are
   const TCellRange cells = RangeOf(bounds);
   if (!e.Placed) {
     Link(item, cells);
