@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <string>
 
 #include "game/KSJourney.h"
@@ -24,12 +23,15 @@ const char* const kUsage =
 // The rules of the step a journey file belongs to; platform rules for any other name.
 TLevelRules RulesOf(const std::string& path, bool forceStage) {
   if (forceStage) return TLevelRules::CatapultStage;
-  static const std::regex journeyFile(R"(level1-([0-9]{1,2})\.ksc)");
-  std::smatch match;
+  // level1-<step>.ksc, the step one or two digits
   const std::string name = std::filesystem::path(path).filename().string();
-  if (std::regex_match(name, match, journeyFile) && LevelKind(std::stoi(match[1].str())) == StepCatapult)
-    return TLevelRules::CatapultStage;
-  return TLevelRules::Platform;
+  const std::string prefix = "level1-", suffix = ".ksc";
+  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return TLevelRules::Platform;
+  const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  if (digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos) return TLevelRules::Platform;
+  return LevelKind(std::stoi(digits)) == StepCatapult ? TLevelRules::CatapultStage : TLevelRules::Platform;
 }
 
 }  // namespace
