@@ -14,9 +14,16 @@ TKSSplash::TKSSplash(TSprite* parent) : TSpriteEx(parent) {
   Setup();
 }
 
+namespace {
+
+// A fade speed of 0 from a damaged configuration would never finish a fade.
+std::uint8_t UsableFadeSpeed(int fadeSpeed) { return static_cast<std::uint8_t>(std::clamp(fadeSpeed, 1, 255)); }
+
+}  // namespace
+
 TKSSplash::TKSSplash(TSprite* parent, std::vector<TSplashes> items, int fadeSpeed) : TSpriteEx(parent) {
   Items = std::move(items);
-  FadeSpeed = static_cast<std::uint8_t>(std::clamp(fadeSpeed, 0, 255));
+  FadeSpeed = UsableFadeSpeed(fadeSpeed);
   SplashCount = static_cast<int>(Items.size());
   Setup();
 }
@@ -27,7 +34,7 @@ void TKSSplash::ReadConfiguration() {
   TKSConfig config;
   ReadConfig(::Engine->ConfigPath, *::Engine->Streams, config);
   Items = std::move(config.Splashes);
-  FadeSpeed = static_cast<std::uint8_t>(std::clamp(config.SplashFadeSpeed, 0, 255));
+  FadeSpeed = UsableFadeSpeed(config.SplashFadeSpeed);
   SplashCount = static_cast<int>(Items.size());
 }
 
@@ -77,7 +84,8 @@ void TKSSplash::ShowSplash(int index) {
 
 void TKSSplash::DoDraw() {
   TSpriteEx::DoDraw();
-  ++FadeTicks;
+  // Past 255 ticks every fade is complete; counting on could only overflow.
+  if (FadeTicks < 255) ++FadeTicks;
   const int a = std::min(static_cast<int>(FadeSpeed) * FadeTicks, 255);
   if (a >= 255 && Phase == PhaseFadingIn) Phase = PhaseShown;
   if (a >= 255 && Phase == PhaseFadingOut) Phase = PhaseFadedOut;
@@ -116,7 +124,8 @@ void TKSSplash::DoMove(float delta) {
     ShowSplash(0);
     Visible = true;
   }
-  const int time = Items[static_cast<std::size_t>(Current)].Time;
+  // A negative time in a damaged configuration would never come: it means at once.
+  const int time = std::max(Items[static_cast<std::size_t>(Current)].Time, 0);
   if (Ticks == time) {
     Phase = PhaseFadingOut;
     FadeTicks = 0;

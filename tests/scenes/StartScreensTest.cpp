@@ -75,6 +75,16 @@ TEST(Scenes, SplashWithAMissingPictureKeepsThePreviousOneAndEndsWithTheLogo) {
   EXPECT_EQ(game.CountClass("TKSLogo"), 1);
 }
 
+// A damaged configuration's fade speed 0 and negative time would hold the start on the
+// splash for ever; it fades at the slowest speed and moves on at once instead.
+TEST(Scenes, SplashWithNoFadeSpeedAndANegativeTimeStillEndsWithTheLogo) {
+  TSceneGame game;
+  TKSSplash& splash = MakeSplash(game, {{"splash1.splash", true, 0, 0, -5}, {"splash1.splash", true, 0, 0, 3}}, 0);
+  ASSERT_TRUE(game.RunUntil([&] { return splash.Current == 1; }, 600));
+  ASSERT_TRUE(game.RunUntil([&] { return game.Engine().Command == 68; }, 1200));
+  EXPECT_EQ(game.CountClass("TKSSplash"), 0);
+}
+
 TEST(Scenes, LogoStaysTwoHundredAndOneTicksThenFadesOutToTheLoadingScreen) {
   TSceneGame game;
   game.Start(68);
