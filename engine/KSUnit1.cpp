@@ -129,6 +129,8 @@ int TForm1::Run() {
   while (Step()) {
   }
   FormDestroy();
+  // A recording cut short must not pass for a whole one (the recorder has said why).
+  if (ExitStatus == 0 && Recorder && Recorder->Failed()) ExitStatus = 1;
   return ExitStatus;
 }
 

@@ -129,6 +129,16 @@ TEST(BadStart, ABadInputScriptEndsNamingItsLineAndSavesNothing) {
   EXPECT_FALSE(run.Dump(1).has_value()) << "the game ran without its script";
 }
 
+TEST(BadStart, ARecordingThatCannotBeWrittenEndsTheRunWithAFailure) {
+  const fs::path folder = FreshFolder("bad-record");
+  TGameRun run(folder);
+  // The player program's clicks through the ready dialog are what gets recorded.
+  run.Flags({"--step", "2", "--autoplay", "--record", "/dev/full"}).Frames(700);
+  const TChildResult result = run.Run();
+  EXPECT_EQ(result.ExitStatus, 1) << result.Stderr;
+  EXPECT_NE(result.Stderr.find("cannot write script /dev/full"), std::string::npos) << result.Stderr;
+}
+
 TEST(BadStart, BadFlagsEndWithUsageStatusAndTheReason) {
   const fs::path folder = FreshFolder("bad-flags");
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
