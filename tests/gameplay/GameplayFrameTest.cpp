@@ -1,8 +1,10 @@
 // The gameplay frame in the real game, in process: what a won or lost level books into
 // the profile and where the game goes next, the tally's counting, the bonus level's
-// item rain, the HUD's road bar, and the release of a level left through its menu.
+// item rain, the HUD's road bar, the release of a level left through its menu, and the
+// logs that hang on joints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -375,4 +377,48 @@ TEST(GameplayRelease, ALevelLeftThroughItsMenuReleasesEverythingItMade) {
   EXPECT_LT(sprites.Count(), inLevel);
   EXPECT_EQ(step.Game.Engine().World->Bodies()->Count(), 0);
   EXPECT_EQ(step.Game.Engine().World->Joints()->Count(), 0);
+}
+
+// The jungle's logs hang from their pins and swing: started aside, each one passes under
+// its pivot within its first swing and never leaves it by more than its reach. A pin that
+// touches its log wedges the log aside, where it stays.
+TEST(GameplayLogs, HangFromTheirPinsAndSwingUnderThem) {
+  constexpr int kSwingFrames = 150;  // a free swing passes the lowest point after about 50
+  constexpr float kUnder = 8.0f;     // pixels beside the pivot that count as under it
+  for (const int step : {15, 17, 38}) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    TStepGame s(step);
+    ASSERT_TRUE(s.ReachLevel());
+    s.Unpause();
+    ASSERT_FALSE(s.Game.Engine().Paused);
+    const std::vector<IPhysicsJoint>& joints = s.Game.Engine().World->Joints()->Items();
+    ASSERT_FALSE(joints.empty()) << "the step has no logs on joints";
+    struct TLog {
+      IPhysicsBody Body;
+      TVector2 Pivot;
+      float Reach;
+      bool PassedUnder = false;
+      float Farthest = 0.0f;
+    };
+    std::vector<TLog> logs;
+    for (const IPhysicsJoint& joint : joints) {
+      const IPhysicsBody log = joint->Body1()->InvMass() == 0.0f ? joint->Body2() : joint->Body1();
+      const TVector2 off = log->Position() - joint->Anchor();
+      logs.push_back(TLog{log, joint->Anchor(), std::sqrt(Dot(off, off))});
+    }
+    for (int frame = 0; frame < kSwingFrames; ++frame) {
+      s.Game.RunFrames(1);
+      for (TLog& log : logs) {
+        const TVector2 off = log.Body->Position() - log.Pivot;
+        log.Farthest = std::max(log.Farthest, std::sqrt(Dot(off, off)));
+        if (std::abs(off.x) < kUnder && off.y > 0.0f) log.PassedUnder = true;
+      }
+    }
+    for (const TLog& log : logs) {
+      SCOPED_TRACE("pivot " + std::to_string(log.Pivot.x) + ", " + std::to_string(log.Pivot.y));
+      EXPECT_TRUE(log.PassedUnder) << "the log stands at " << log.Body->Position().x << ", "
+                                   << log.Body->Position().y << " turned " << log.Body->Rotation();
+      EXPECT_LT(log.Farthest, log.Reach + 2.0f) << "the log left its pin";
+    }
+  }
 }

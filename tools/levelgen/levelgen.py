@@ -600,13 +600,17 @@ class Walk(Map):
             side = 1 if i % 2 == 0 else -1
             self.piece("wall_400", ax + side * 170, self.G - 70, layer="back", kind="decoration", Z=4)
             self.piece("bar_200", ax + side * 85, ay - 14, layer="back", kind="decoration", Z=4)
-            anchor = self.rect("physics", ax, ay, 60, 60, ImageName="nil.level", Mass=0, Friction=5)
+            # The pin stays clear of the log's end at every turn (its corners reach less
+            # than the gap): a pin the log touches wedges it aside instead of letting it swing.
+            gap = 12
+            pin = 10
+            anchor = self.rect("physics", ax, ay, pin, pin, ImageName="nil.level", Mass=0, Friction=5)
             angle = 50 if i % 2 == 0 else -50
             r = math.radians(angle)
             length_log = 120
             # the beam hangs from the anchor, started aside so gravity swings it
-            bx = ax - math.sin(r) * (12 + length_log / 2)
-            by = ay + math.cos(r) * (12 + length_log / 2)
+            bx = ax - math.sin(r) * (gap + length_log / 2)
+            by = ay + math.cos(r) * (gap + length_log / 2)
             log = self.piece("obj_beam_120.level", bx, by, kind="physics", rotation=angle,
                              CollideType=damage, Mass=4, Friction=2)
             # the game hangs the joint at the first object's centre
