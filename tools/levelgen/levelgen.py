@@ -595,7 +595,8 @@ class Walk(Map):
         self.decorate(x0, x0 + length, self.G, 0.6)
         for i in range(count):
             ax = x0 + 300 + 400 * i
-            ay = self.G - 200  # the log's tip sweeps through head height
+            # the log's tip sweeps through head height, just above a crouched rider's
+            ay = self.G - 230
             # hung from a crossbar on a post behind the path; the pivot itself is unseen
             side = 1 if i % 2 == 0 else -1
             self.piece("wall_400", ax + side * 170, self.G - 70, layer="back", kind="decoration", Z=4)
