@@ -353,7 +353,7 @@ void TKSMyPlayer::StepSupport() {
   if (VerticalState == StateGround) {
     // Ground laid in pieces side by side is one floor: no fall (and no landing that
     // would end a crouch or a pending command) at a joint.
-    if (StepOntoLevelGround(*this)) return;
+    if (StepOntoLevelSupport(*this, TSupportKind::Ground)) return;
     SetVerticalState(StateFalling);
     State = PlayerFall;
     StartAnim(AnimFall, false, true);
@@ -361,6 +361,8 @@ void TKSMyPlayer::StepSupport() {
     // down a step) instead of ending at the landing.
     if (IsMouseWalk(MouseCommand)) MouseHold = true;
   } else if (VerticalState == StateHanging) {
+    // Bars hung side by side and level are one bar.
+    if (StepOntoLevelSupport(*this, TSupportKind::Bar)) return;
     SetVerticalState(StateFalling);
     State = PlayerFall;
     StartAnim(AnimFall, false);

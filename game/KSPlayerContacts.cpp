@@ -452,16 +452,19 @@ void ApplyPlayerContacts(TKSMyPlayer& player, TSprite* other) {
   if (IsSolidKind(kind)) Solids(c);
 }
 
-bool StepOntoLevelGround(TKSMyPlayer& player) {
+bool StepOntoLevelSupport(TKSMyPlayer& player, TSupportKind kind) {
   const TSpriteEngine* sprites = ::Engine != nullptr ? ::Engine->SpriteEngine.get() : nullptr;
   if (sprites == nullptr) return false;
+  const bool bar = kind == TSupportKind::Bar;
   for (int i = 0; i < sprites->Count(); ++i) {
     const auto* box = dynamic_cast<const TBox*>(sprites->Items(i));
-    if (box == nullptr || box->IsDead() || !box->Active || !IsSolidKind(box->SpriteType) || !Landable(*box)) continue;
+    if (box == nullptr || box->IsDead() || !box->Active || !IsSolidKind(box->SpriteType)) continue;
+    if (bar ? box->CollideType != CollideKind::HangingBar : !Landable(*box)) continue;
     const TBoxRect rect = RectOf(*box);
     const float x = player.WorldX;
-    if (rect.Top != player.SupportTop || !(static_cast<float>(rect.Left) < x && x < static_cast<float>(rect.Right)))
-      continue;
+    // Ground is level by its top, a bar (hung from below) by its bottom.
+    const bool level = bar ? rect.Bottom == player.SupportBottom : rect.Top == player.SupportTop;
+    if (!level || !(static_cast<float>(rect.Left) < x && x < static_cast<float>(rect.Right))) continue;
     player.SetSupport(rect.Left, rect.Right, rect.Top, rect.Bottom);
     return true;
   }

@@ -9,7 +9,9 @@ class TSprite;
 // contacts counts, and only while the engine runs and the frame "GamePlay" exists.
 void ApplyPlayerContacts(TKSMyPlayer& player, TSprite* other);
 
-// The hero on the ground has walked off his support: when another piece he can land on
-// lies level with it under him (ground made of pieces side by side), that piece becomes
-// his support and true is returned; he does not fall at the joint.
-bool StepOntoLevelGround(TKSMyPlayer& player);
+enum class TSupportKind { Ground, Bar };
+
+// The hero has walked (on the ground) or hang-walked (under a bar) off his support: when
+// another piece of the same kind lies level with it at his place (pieces side by side),
+// that piece becomes his support and true is returned; he does not fall at the joint.
+bool StepOntoLevelSupport(TKSMyPlayer& player, TSupportKind kind);

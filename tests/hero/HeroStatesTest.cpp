@@ -132,6 +132,55 @@ TEST_F(HeroStates, GrabbedBarSettlesIntoHanging) {
   EXPECT_EQ(Hero->State, PlayerHang);
 }
 
+// Bars hung in a row: the hero hang-walks right off one whose right end is at x 430 and
+// goes on under the next when it hangs level with the first; one hung higher is a gap
+// he drops from.
+TEST_F(HeroStates, TheJointOfLevelBarsIsNoDrop) {
+  const struct {
+    const char* Label;
+    int NextBottomAbove;  // the next bar's bottom this far above the first's
+    bool Drops;
+  } cases[] = {
+      {"a level bar", 0, false},
+      {"a bar hung higher", 30, true},
+  };
+  constexpr int joint = 430, barWidth = 100, barHeight = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Label);
+    SetOnFoot(true);
+    const int bottom = static_cast<int>(StartY) - TestHeroHeight / 2 + 35;
+    TBox& first = AddBox(SpriteKind::Solid, CollideKind::HangingBar, joint - barWidth / 2, bottom - barHeight / 2,
+                         barWidth, barHeight);
+    const int nextBottom = bottom - c.NextBottomAbove;
+    TBox& next = AddBox(SpriteKind::Solid, CollideKind::HangingBar, joint + barWidth / 2,
+                        nextBottom - barHeight / 2, barWidth, barHeight);
+    StandAt(joint - 20.0f, StartY);
+    Hero->SetSupport(joint - barWidth, joint, bottom - barHeight, bottom);
+    Hero->SetVerticalState(TKSCameraPlayer::StateHanging);
+    Hero->State = PlayerHangWalkRight;
+    // A hang-walk led by the mouse: a drop and a fresh grab would end it.
+    Hero->MouseCommand = MouseHangWalkRight;
+    Hero->MouseTarget = {joint + 60.0f, Hero->WorldY};
+    Hero->MouseHold = false;
+    Sounds.clear();
+    bool dropped = false;
+    for (int t = 0; t < 60 && Hero->WorldX < joint + 30.0f; ++t) {
+      Tick();
+      dropped = dropped || Hero->VerticalState != TKSCameraPlayer::StateHanging || Hero->State == PlayerGrab;
+    }
+    EXPECT_EQ(dropped, c.Drops);
+    if (!c.Drops) {
+      EXPECT_GT(Hero->WorldX, joint + 20.0f) << "he did not get past the joint";
+      EXPECT_EQ(Hero->SupportLeft, joint);
+      EXPECT_EQ(Hero->SupportBottom, nextBottom);
+      EXPECT_EQ(Hero->MouseCommand, MouseHangWalkRight) << "the hang-walk ended at the joint";
+      EXPECT_FALSE(Played("player_hanging.wav")) << "a fresh grab at the joint";
+    }
+    for (TBox* box : {&first, &next}) box->Kill();
+    Tick();
+  }
+}
+
 TEST_F(HeroStates, ClimbEndsStandingOnTheTopAStepAhead) {
   SetOnFoot(true);
   Hero->SetSupport(380, 600, 250, 300);
