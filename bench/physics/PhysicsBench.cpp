@@ -19,7 +19,7 @@
 
 namespace {
 
-using physics_scenes::TSceneSpec;
+using physics_scenes::TSceneLayout;
 using physics_scenes::Unit;
 
 // Heap allocations since the start; the counting operator new below feeds it.
@@ -59,27 +59,27 @@ struct TState {
   TVector2 TopPlace;
 };
 
-TState Measure(const TSceneSpec& spec, const TRun& run) {
+TState Measure(const TSceneLayout& layout, const TRun& run) {
   TState s;
-  for (std::size_t i = 1; i < spec.Boxes.size(); ++i) {
+  for (std::size_t i = 1; i < layout.Boxes.size(); ++i) {
     const TBodyReading b = run.Body(static_cast<int>(i));
-    const TVector2 rest = Unit * spec.Boxes[i].RestPlace;
+    const TVector2 rest = Unit * layout.Boxes[i].RestPlace;
     s.LargestSpeed = std::max(s.LargestSpeed, Length(b.Velocity));
     s.LargestMisplacement = std::max(s.LargestMisplacement, Length(b.Position - rest));
     s.LargestSag = std::max(s.LargestSag, std::fabs(b.Position.y - rest.y));
     s.LargestTilt = std::max(s.LargestTilt, physics_scenes::Tilt(b.Rotation));
     s.TopPlace = b.Position;
   }
-  for (std::size_t j = 0; j < spec.Joints.size(); ++j) {
+  for (std::size_t j = 0; j < layout.Joints.size(); ++j) {
     s.LargestJointGap = std::max(s.LargestJointGap, run.JointGap(static_cast<int>(j)));
   }
   return s;
 }
 
 // Median microseconds per step.
-double Time(const TSceneSpec& spec, const TRun& run) {
+double Time(const TSceneLayout& layout, const TRun& run) {
   for (int i = 0; i < WarmUpSteps; ++i) run.Step();
-  const TState rested = Measure(spec, run);
+  const TState rested = Measure(layout, run);
   std::vector<double> micros;
   micros.reserve(TimedSteps);
   TState atReport;
@@ -91,17 +91,17 @@ double Time(const TSceneSpec& spec, const TRun& run) {
     const auto end = std::chrono::steady_clock::now();
     allocations += AllocationCount - before;
     micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    if (step == ReportStep) atReport = Measure(spec, run);
+    if (step == ReportStep) atReport = Measure(layout, run);
   }
   std::sort(micros.begin(), micros.end());
   const double median = micros[micros.size() / 2];
 
   std::printf("  %-22s %8.1f us/step | step %d: largest speed %.3g px/frame", run.Label.c_str(), median, ReportStep,
               static_cast<double>(atReport.LargestSpeed));
-  if (!spec.Joints.empty()) {
+  if (!layout.Joints.empty()) {
     std::printf(", largest joint gap %.3g px", static_cast<double>(atReport.LargestJointGap));
   }
-  if (spec.Stands) {
+  if (layout.Stands) {
     const bool stands = atReport.LargestSag < StandingSag && atReport.LargestTilt < StandingTilt;
     std::printf(", top drift since step %d %.3g px, largest misplacement %.3g px, tilt %.3g rad, %s", WarmUpSteps,
                 static_cast<double>(Length(atReport.TopPlace - rested.TopPlace)),
@@ -130,16 +130,16 @@ TRun Ours(physics_scenes::TScene& scene, const std::string& label) {
           true};
 }
 
-double TimeOurs(const TSceneSpec& spec, int iterations, TPairSearch search) {
-  physics_scenes::TScene scene = physics_scenes::Build(spec, iterations, search);
+double TimeOurs(const TSceneLayout& layout, int iterations, TPairSearch search) {
+  physics_scenes::TScene scene = physics_scenes::Build(layout, iterations, search);
   const std::string label = "ours " + std::to_string(iterations) + " it" +
                             (search == TPairSearch::AllPairs ? " all pairs" : "");
-  return Time(spec, Ours(scene, label));
+  return Time(layout, Ours(scene, label));
 }
 
 #ifdef PHYSICS_BENCH_REFERENCE
-double TimeReference(const TSceneSpec& spec, int velocityIterations, int positionIterations) {
-  TReferenceWorld world(spec, velocityIterations, positionIterations);
+double TimeReference(const TSceneLayout& layout, int velocityIterations, int positionIterations) {
+  TReferenceWorld world(layout, velocityIterations, positionIterations);
   const TRun run{"reference " + std::to_string(velocityIterations) + "/" + std::to_string(positionIterations) + " it",
                  [&world] { world.Step(); },
                  [&world](int i) {
@@ -147,7 +147,7 @@ double TimeReference(const TSceneSpec& spec, int velocityIterations, int positio
                    return TBodyReading{b.Position, b.Rotation, b.Velocity, b.AngularVelocity};
                  },
                  [&world](int j) { return world.JointGap(j); }, false};
-  return Time(spec, run);
+  return Time(layout, run);
 }
 #endif
 
@@ -170,15 +170,15 @@ int main() {
     double Ours4 = 0.0, Ours10 = 0.0, Reference42 = 0.0, Reference83 = 0.0;
   };
   std::vector<TRatios> table;
-  for (const TSceneSpec& spec : {physics_scenes::Stack(), physics_scenes::Pyramid(), physics_scenes::Chain()}) {
-    std::printf("%s (%zu bodies, %zu joints)\n", spec.Name.c_str(), spec.Boxes.size(), spec.Joints.size());
-    TRatios r{spec.Name};
-    r.Ours4 = TimeOurs(spec, GameIterations, TPairSearch::Sweep);
-    TimeOurs(spec, GameIterations, TPairSearch::AllPairs);
-    r.Ours10 = TimeOurs(spec, MoreIterations, TPairSearch::Sweep);
+  for (const TSceneLayout& layout : {physics_scenes::Stack(), physics_scenes::Pyramid(), physics_scenes::Chain()}) {
+    std::printf("%s (%zu bodies, %zu joints)\n", layout.Name.c_str(), layout.Boxes.size(), layout.Joints.size());
+    TRatios r{layout.Name};
+    r.Ours4 = TimeOurs(layout, GameIterations, TPairSearch::Sweep);
+    TimeOurs(layout, GameIterations, TPairSearch::AllPairs);
+    r.Ours10 = TimeOurs(layout, MoreIterations, TPairSearch::Sweep);
 #ifdef PHYSICS_BENCH_REFERENCE
-    r.Reference42 = TimeReference(spec, 4, 2);
-    r.Reference83 = TimeReference(spec, 8, 3);
+    r.Reference42 = TimeReference(layout, 4, 2);
+    r.Reference83 = TimeReference(layout, 8, 3);
 #endif
     table.push_back(r);
   }

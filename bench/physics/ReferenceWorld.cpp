@@ -27,13 +27,13 @@ struct TReferenceWorld::TImpl {
   int PositionIterations = 0;
 };
 
-TReferenceWorld::TReferenceWorld(const physics_scenes::TSceneSpec& Spec, int VelocityIterations,
+TReferenceWorld::TReferenceWorld(const physics_scenes::TSceneLayout& Layout, int VelocityIterations,
                                  int PositionIterations)
     : FImpl(std::make_unique<TImpl>()) {
   FImpl->VelocityIterations = VelocityIterations;
   FImpl->PositionIterations = PositionIterations;
   FImpl->World.SetAllowSleeping(false);
-  for (const physics_scenes::TSceneBox& box : Spec.Boxes) {
+  for (const physics_scenes::TSceneBox& box : Layout.Boxes) {
     b2BodyDef def;
     def.type = box.Mass > 0.0f ? b2_dynamicBody : b2_staticBody;
     def.position = ToReference(box.Position);
@@ -47,7 +47,7 @@ TReferenceWorld::TReferenceWorld(const physics_scenes::TSceneSpec& Spec, int Vel
     body->CreateFixture(&fixture);
     FImpl->Bodies.push_back(body);
   }
-  for (const physics_scenes::TSceneJoint& j : Spec.Joints) {
+  for (const physics_scenes::TSceneJoint& j : Layout.Joints) {
     b2RevoluteJointDef def;
     def.Initialize(FImpl->Bodies[static_cast<std::size_t>(j.Body1)], FImpl->Bodies[static_cast<std::size_t>(j.Body2)],
                    ToReference(j.Anchor));

@@ -16,7 +16,7 @@ struct TBodyState {
 
 class TReferenceWorld {
  public:
-  TReferenceWorld(const physics_scenes::TSceneSpec& Spec, int VelocityIterations, int PositionIterations);
+  TReferenceWorld(const physics_scenes::TSceneLayout& Layout, int VelocityIterations, int PositionIterations);
   ~TReferenceWorld();
   TReferenceWorld(const TReferenceWorld&) = delete;
   TReferenceWorld& operator=(const TReferenceWorld&) = delete;

@@ -12,24 +12,24 @@
 namespace {
 
 using physics_scenes::TScene;
-using physics_scenes::TSceneSpec;
+using physics_scenes::TSceneLayout;
 
 // Boxes of mixed sizes dropped turned onto the ground and thrown at each other: pairs
 // touch, slide apart, and leave each other's bounding boxes.
-TSceneSpec Tumble() {
-  TSceneSpec spec = physics_scenes::WithGround("tumble");
-  spec.Boxes.push_back({{3.0f, 0.5f}, 0.0f, {6.0f, -4.0f}, {}});  // an immovable shelf
+TSceneLayout Tumble() {
+  TSceneLayout layout = physics_scenes::WithGround("tumble");
+  layout.Boxes.push_back({{3.0f, 0.5f}, 0.0f, {6.0f, -4.0f}, {}});  // an immovable shelf
   for (int i = 0; i < 40; ++i) {
     const float f = static_cast<float>(i);
     const TVector2 size{0.4f + 0.1f * static_cast<float>(i % 7), 0.3f + 0.15f * static_cast<float>(i % 5)};
-    spec.Boxes.push_back({size, 1.0f + f, {-8.0f + 0.45f * f, -1.0f - 0.7f * static_cast<float>(i % 9)}, {}});
+    layout.Boxes.push_back({size, 1.0f + f, {-8.0f + 0.45f * f, -1.0f - 0.7f * static_cast<float>(i % 9)}, {}});
   }
-  return spec;
+  return layout;
 }
 
 struct TPairSearchCase {
   const char* Name;
-  std::function<TSceneSpec()> Spec;
+  std::function<TSceneLayout()> Layout;
   int Iterations;
 };
 
@@ -59,8 +59,8 @@ std::vector<std::uint32_t> SolveOrder(const TScene& scene) {
 TEST_P(PhysicsPairSearch, SweepStepsToTheBitsOfTheAllPairsPass) {
   constexpr int Steps = 1000;
   const TPairSearchCase& c = GetParam();
-  TScene swept = physics_scenes::Build(c.Spec(), c.Iterations, TPairSearch::Sweep);
-  TScene allPairs = physics_scenes::Build(c.Spec(), c.Iterations, TPairSearch::AllPairs);
+  TScene swept = physics_scenes::Build(c.Layout(), c.Iterations, TPairSearch::Sweep);
+  TScene allPairs = physics_scenes::Build(c.Layout(), c.Iterations, TPairSearch::AllPairs);
   if (std::string(c.Name) == "tumble") {
     for (std::size_t i = 2; i < swept.Bodies.size(); ++i) {
       const float f = static_cast<float>(i);
@@ -86,7 +86,7 @@ TEST_P(PhysicsPairSearch, SweepStepsToTheBitsOfTheAllPairsPass) {
     }
   }
   // The scene must have exercised the table, or the comparison says little.
-  if (!swept.Spec.Joints.empty()) return;
+  if (!swept.Layout.Joints.empty()) return;
   EXPECT_GT(largestTable, 0);
   if (std::string(c.Name) == "tumble") {
     EXPECT_GT(removals, 0);

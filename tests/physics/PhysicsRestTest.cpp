@@ -17,34 +17,34 @@
 namespace {
 
 using physics_scenes::TScene;
-using physics_scenes::TSceneSpec;
+using physics_scenes::TSceneLayout;
 
 // Rows of crates on immovable ledges, some alone, some stacked two or three high, some
 // side by side touching: islands of one, two and three bodies.
-TSceneSpec Crates() {
-  TSceneSpec spec{"crates", {}, {}, false};
+TSceneLayout Crates() {
+  TSceneLayout layout{"crates", {}, {}, false};
   for (int row = 0; row < 3; ++row) {
     const float top = 6.0f * static_cast<float>(row);
-    spec.Boxes.push_back({{40.0f, 0.5f}, 0.0f, {20.0f, top + 0.25f}, {}});
+    layout.Boxes.push_back({{40.0f, 0.5f}, 0.0f, {20.0f, top + 0.25f}, {}});
     for (int i = 0; i < 8; ++i) {
       const float x = 2.0f + 4.5f * static_cast<float>(i);
       const int height = 1 + (i + row) % 3;
       for (int k = 0; k < height; ++k) {
-        spec.Boxes.push_back({{1.0f, 1.0f}, 1.0f + static_cast<float>(k), {x, top - 0.5f - static_cast<float>(k)}, {}});
+        layout.Boxes.push_back({{1.0f, 1.0f}, 1.0f + static_cast<float>(k), {x, top - 0.5f - static_cast<float>(k)}, {}});
       }
-      if (i % 4 == 1) spec.Boxes.push_back({{1.0f, 1.0f}, 2.0f, {x + 1.0f, top - 0.5f}, {}});
+      if (i % 4 == 1) layout.Boxes.push_back({{1.0f, 1.0f}, 2.0f, {x + 1.0f, top - 0.5f}, {}});
     }
   }
-  return spec;
+  return layout;
 }
 
 // Two planks pinned together lying on the ground: a joint inside a resting island.
-TSceneSpec Planks() {
-  TSceneSpec spec = physics_scenes::WithGround("planks");
-  spec.Boxes.push_back({{3.0f, 0.5f}, 2.0f, {-1.5f, -0.25f}, {}});
-  spec.Boxes.push_back({{3.0f, 0.5f}, 2.0f, {1.5f, -0.25f}, {}});
-  spec.Joints.push_back({1, 2, {0.0f, -0.25f}});
-  return spec;
+TSceneLayout Planks() {
+  TSceneLayout layout = physics_scenes::WithGround("planks");
+  layout.Boxes.push_back({{3.0f, 0.5f}, 2.0f, {-1.5f, -0.25f}, {}});
+  layout.Boxes.push_back({{3.0f, 0.5f}, 2.0f, {1.5f, -0.25f}, {}});
+  layout.Joints.push_back({1, 2, {0.0f, -0.25f}});
+  return layout;
 }
 
 using TEvent = std::function<void(TScene&, int step)>;
@@ -121,7 +121,7 @@ std::vector<std::uint32_t> WorldBits(const TPhysicsWorld& world) {
 
 struct TRestCase {
   const char* Name;
-  std::function<TSceneSpec()> Spec;
+  std::function<TSceneLayout()> Layout;
   TPairSearch Search;
   bool ExpectRest;  // the scene comes to an exact rest somewhere before it is disturbed
 };
@@ -132,8 +132,8 @@ TEST_P(PhysicsRest, SkippingRestingIslandsStepsToTheBitsOfSteppingThem) {
   constexpr int Steps = 1300;
   constexpr int FirstDisturbance = 400;
   const TRestCase& c = GetParam();
-  TScene skipping = physics_scenes::Build(c.Spec(), GameIterations, c.Search);
-  TScene stepping = physics_scenes::Build(c.Spec(), GameIterations, c.Search);
+  TScene skipping = physics_scenes::Build(c.Layout(), GameIterations, c.Search);
+  TScene stepping = physics_scenes::Build(c.Layout(), GameIterations, c.Search);
   stepping.World->SetRestingIslands(TRestingIslands::Step);
   int mostResting = 0;
   int restingAfterDisturbance = 0;

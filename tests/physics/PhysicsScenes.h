@@ -30,68 +30,68 @@ struct TSceneJoint {
   TVector2 Anchor;  // units
 };
 
-struct TSceneSpec {
+struct TSceneLayout {
   std::string Name;
   std::vector<TSceneBox> Boxes;  // the ground first
   std::vector<TSceneJoint> Joints;
   bool Stands = false;           // a stack or pyramid that should stay as built
 };
 
-inline TSceneSpec WithGround(std::string name) {
-  TSceneSpec spec{std::move(name), {}, {}, false};
-  spec.Boxes.push_back({{100.0f, 20.0f}, 0.0f, {0.0f, 10.0f}, {0.0f, 10.0f}});  // top surface on y = 0
-  return spec;
+inline TSceneLayout WithGround(std::string name) {
+  TSceneLayout layout{std::move(name), {}, {}, false};
+  layout.Boxes.push_back({{100.0f, 20.0f}, 0.0f, {0.0f, 10.0f}, {0.0f, 10.0f}});  // top surface on y = 0
+  return layout;
 }
 
 // Ten boxes stacked with small sideways offsets, dropped from just above each other.
-inline TSceneSpec Stack() {
+inline TSceneLayout Stack() {
   static constexpr float Offsets[10] = {0.068038f, -0.021123f, 0.056620f, 0.059688f, 0.082329f,
                                         -0.060490f, -0.032955f, 0.053646f, -0.044445f, 0.010794f};
-  TSceneSpec spec = WithGround("stack");
-  spec.Stands = true;
+  TSceneLayout layout = WithGround("stack");
+  layout.Stands = true;
   for (int i = 0; i < 10; ++i) {
     const float f = static_cast<float>(i);
-    spec.Boxes.push_back({{1.0f, 1.0f}, 1.0f, {Offsets[i], -(0.51f + 1.05f * f)}, {Offsets[i], -(0.5f + f)}});
+    layout.Boxes.push_back({{1.0f, 1.0f}, 1.0f, {Offsets[i], -(0.51f + 1.05f * f)}, {Offsets[i], -(0.5f + f)}});
   }
-  return spec;
+  return layout;
 }
 
 // Twenty rows, 210 boxes, each row half a box in from the one below.
-inline TSceneSpec Pyramid() {
-  TSceneSpec spec = WithGround("pyramid");
-  spec.Stands = true;
+inline TSceneLayout Pyramid() {
+  TSceneLayout layout = WithGround("pyramid");
+  layout.Stands = true;
   for (int row = 0; row < 20; ++row) {
     const float r = static_cast<float>(row);
     const TVector2 first{-10.6875f + 0.5625f * r, -(0.75f + 2.0f * r)};
     for (int i = 0; i < 20 - row; ++i) {
       const float x = first.x + 1.125f * static_cast<float>(i);
-      spec.Boxes.push_back({{1.0f, 1.0f}, 10.0f, {x, first.y}, {x, -(0.5f + r)}});
+      layout.Boxes.push_back({{1.0f, 1.0f}, 10.0f, {x, first.y}, {x, -(0.5f + r)}});
     }
   }
-  return spec;
+  return layout;
 }
 
 // Twenty links hanging straight down from a pivot on the (far away) ground body.
-inline TSceneSpec Chain() {
-  TSceneSpec spec = WithGround("chain");
+inline TSceneLayout Chain() {
+  TSceneLayout layout = WithGround("chain");
   for (int i = 0; i < 20; ++i) {
     const float f = static_cast<float>(i);
-    spec.Boxes.push_back({{0.25f, 0.75f}, 10.0f, {0.0f, -(24.5f - f)}, {0.0f, -(24.5f - f)}});
-    spec.Joints.push_back({i, i + 1, {0.0f, -(25.0f - f)}});
+    layout.Boxes.push_back({{0.25f, 0.75f}, 10.0f, {0.0f, -(24.5f - f)}, {0.0f, -(24.5f - f)}});
+    layout.Joints.push_back({i, i + 1, {0.0f, -(25.0f - f)}});
   }
-  return spec;
+  return layout;
 }
 
 struct TScene {
-  TSceneSpec Spec;
+  TSceneLayout Layout;
   IPhysicsWorld World;
-  std::vector<IPhysicsBody> Bodies;  // in the order of Spec.Boxes
+  std::vector<IPhysicsBody> Bodies;  // in the order of Layout.Boxes
 };
 
-inline TScene Build(TSceneSpec spec, int iterations = GameIterations, TPairSearch search = TPairSearch::Sweep) {
-  TScene scene{std::move(spec), TPhysicsWorld::Create(GameGravity, iterations), {}};
+inline TScene Build(TSceneLayout layout, int iterations = GameIterations, TPairSearch search = TPairSearch::Sweep) {
+  TScene scene{std::move(layout), TPhysicsWorld::Create(GameGravity, iterations), {}};
   scene.World->SetPairSearch(search);
-  for (const TSceneBox& box : scene.Spec.Boxes) {
+  for (const TSceneBox& box : scene.Layout.Boxes) {
     const TVector2 size = Unit * box.Size;
     IPhysicsBody body = box.Mass > 0.0f ? TPhysicsBody::Create(size, box.Mass) : TPhysicsBody::CreateStatic(size);
     body->SetPosition(Unit * box.Position);
@@ -99,7 +99,7 @@ inline TScene Build(TSceneSpec spec, int iterations = GameIterations, TPairSearc
     scene.World->AddBody(body);
     scene.Bodies.push_back(body);
   }
-  for (const TSceneJoint& j : scene.Spec.Joints) {
+  for (const TSceneJoint& j : scene.Layout.Joints) {
     const IPhysicsJoint joint = TPhysicsJoint::Create(scene.Bodies[static_cast<std::size_t>(j.Body1)],
                                                       scene.Bodies[static_cast<std::size_t>(j.Body2)], Unit * j.Anchor);
     scene.World->AddJoint(joint);

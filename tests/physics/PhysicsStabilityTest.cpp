@@ -11,7 +11,7 @@
 namespace {
 
 using physics_scenes::TScene;
-using physics_scenes::TSceneSpec;
+using physics_scenes::TSceneLayout;
 using physics_scenes::Unit;
 
 constexpr int Steps = 10000;
@@ -23,21 +23,21 @@ constexpr float LargestPivotGap = 1.0f;
 
 struct TStabilityCase {
   const char* Name;
-  std::function<TSceneSpec()> Spec;
+  std::function<TSceneLayout()> Layout;
 };
 
 class PhysicsStability : public ::testing::TestWithParam<TStabilityCase> {};
 
 TEST_P(PhysicsStability, HoldsForTenThousandStepsAtTheGamesIterations) {
-  TScene scene = physics_scenes::Build(GetParam().Spec(), GameIterations);
+  TScene scene = physics_scenes::Build(GetParam().Layout(), GameIterations);
   float largestGap = 0.0f;
   for (int step = 1; step <= Steps; ++step) {
     scene.World->Step(GameStepDelta);
     if (step <= SettleSteps) continue;
-    if (scene.Spec.Stands) {
+    if (scene.Layout.Stands) {
       for (std::size_t i = 1; i < scene.Bodies.size(); ++i) {
         const TPhysicsBody& b = *scene.Bodies[i];
-        const TVector2 rest = Unit * scene.Spec.Boxes[i].RestPlace;
+        const TVector2 rest = Unit * scene.Layout.Boxes[i].RestPlace;
         ASSERT_LT(std::fabs(b.Position().y - rest.y), LargestSag) << "box " << i << " fell at step " << step;
         ASSERT_LT(physics_scenes::Tilt(b.Rotation()), LargestTilt)
             << "box " << i << " tipped at step " << step;
