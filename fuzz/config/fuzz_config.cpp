@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "KSConfig.h"
+#include "../FuzzContainerInput.h"
 #include "streams/KSPackedStreams.h"
 
 namespace {
@@ -42,17 +43,10 @@ const std::string& ConfigFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::span<const std::uint8_t> rest(data + 1, size - 1);
-  std::vector<std::uint8_t> file;
-  if (data[0] % 2 != 0) {
-    file.assign(rest.begin(), rest.end());
-  } else {
-    TPackedStreams packer;
-    packer.Key = DefaultContainerKey();
-    packer.Encrypted = true;
-    packer.AddStream("config.ini", std::string_view(reinterpret_cast<const char*>(rest.data()), rest.size()));
-    file = packer.SaveToBytes();
-  }
+  TPackedStreams packer;
+  packer.Key = DefaultContainerKey();
+  packer.Encrypted = true;
+  const std::vector<std::uint8_t> file = ContainerFromFuzzInput(data, size, std::move(packer), "config.ini");
   std::ofstream(ConfigFile(), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   TPackedStreams streams;

@@ -10,6 +10,7 @@
 
 #include "game/KSLevelFile.h"
 #include "game/KSLevelTypes.h"
+#include "../FuzzContainerInput.h"
 #include "streams/KSPackedStreams.h"
 
 namespace {
@@ -24,17 +25,10 @@ bool InWorld(int value, int extent) { return value >= -LevelWorldMargin && value
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const std::span<const std::uint8_t> rest(data + 1, size - 1);
-  std::vector<std::uint8_t> file;
-  if (data[0] % 2 != 0) {
-    file.assign(rest.begin(), rest.end());
-  } else {
-    TPackedStreams packer;
-    packer.Key = DefaultContainerKey();
-    packer.Encrypted = true;
-    packer.AddStream(LevelTextName, std::string_view(reinterpret_cast<const char*>(rest.data()), rest.size()));
-    file = packer.SaveToBytes();
-  }
+  TPackedStreams packer;
+  packer.Key = DefaultContainerKey();
+  packer.Encrypted = true;
+  const std::vector<std::uint8_t> file = ContainerFromFuzzInput(data, size, std::move(packer), LevelTextName);
   TLevelFile level;
   try {
     level = ReadLevelBytes(file, "fuzz.ksc");

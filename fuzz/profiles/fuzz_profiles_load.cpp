@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/KSProfiles.h"
+#include "../FuzzContainerInput.h"
 #include "streams/KSPackedStreams.h"
 
 namespace {
@@ -43,15 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto noVolumes = [] { return std::optional<TKSVolumes>(); };
   TKSProfiles store("/nonexistent/profiles.sav", streams, {}, [] { return true; }, noVolumes);
 
-  const std::span<const std::uint8_t> rest(data + 1, size - 1);
-  std::vector<std::uint8_t> file;
-  if (data[0] % 2 != 0) {
-    file.assign(rest.begin(), rest.end());
-  } else {
-    TPackedStreams packer = EngineStreams();
-    packer.AddStream("profiles.ini", std::string_view(reinterpret_cast<const char*>(rest.data()), rest.size()));
-    file = packer.SaveToBytes();
-  }
+  const std::vector<std::uint8_t> file = ContainerFromFuzzInput(data, size, EngineStreams(), "profiles.ini");
 
   const bool loaded = store.LoadFromBytes(file);
   RequireUsable(store);
